@@ -1,0 +1,90 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace ch {
+
+const char* CommandLine::Usage() {
+  return "usage: crewhunt [options]\n"
+         "       crewhunt prefs list|get KEY|set KEY TEXT|set-int KEY N|delete KEY [--data-dir DIR]\n"
+         "  --headless        no window; fixed 1/60 s frames\n"
+         "  --seconds S       stop after S seconds of game time\n"
+         "  --seed N          seed of the game's random numbers (default 1)\n"
+         "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
+         "  --content DIR     content folder (default: the one beside the binary)\n"
+         "  --bench           print frame, load and memory figures at exit\n"
+         "  --help            this text\n";
+}
+
+namespace {
+
+bool Fail(const std::string& message, int& exitCode) {
+  std::fprintf(stderr, "crewhunt: %s\n%s", message.c_str(), CommandLine::Usage());
+  exitCode = 2;
+  return false;
+}
+
+template <class T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) {
+  int i = 1;
+  if (argc > 1 && std::strcmp(argv[1], "prefs") == 0) {
+    for (i = 2; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--data-dir") == 0) {
+        if (i + 1 >= argc) return Fail("--data-dir needs a folder", exitCode);
+        out.dataDir = argv[++i];
+      } else {
+        out.prefsCommand.emplace_back(argv[i]);
+      }
+    }
+    if (out.prefsCommand.empty()) return Fail("prefs needs a command", exitCode);
+    return true;
+  }
+  for (; i < argc; ++i) {
+    std::string flag = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) return nullptr;
+      (void)what;
+      return argv[++i];
+    };
+    if (flag == "--help" || flag == "-h") {
+      std::fputs(Usage(), stdout);
+      exitCode = 0;
+      return false;
+    } else if (flag == "--headless") {
+      out.headless = true;
+    } else if (flag == "--bench") {
+      out.bench = true;
+    } else if (flag == "--seconds") {
+      const char* v = value("seconds");
+      float s = 0;
+      if (!v || !ParseNumber(v, s) || s <= 0) return Fail("--seconds needs a positive number of seconds", exitCode);
+      out.seconds = s;
+    } else if (flag == "--seed") {
+      const char* v = value("seed");
+      if (!v || !ParseNumber(v, out.seed)) return Fail("--seed needs a whole number", exitCode);
+    } else if (flag == "--data-dir") {
+      const char* v = value("data-dir");
+      if (!v || !*v) return Fail("--data-dir needs a folder", exitCode);
+      out.dataDir = v;
+    } else if (flag == "--content") {
+      const char* v = value("content");
+      if (!v || !*v) return Fail("--content needs a folder", exitCode);
+      out.contentDir = v;
+    } else {
+      return Fail("unknown option '" + flag + "'", exitCode);
+    }
+  }
+  return true;
+}
+
+}  // namespace ch

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ch {
+
+// The parsed command line of crewhunt.
+struct CommandLine {
+  bool headless = false;
+  bool bench = false;
+  std::optional<float> seconds;  // stop after this much game time
+  unsigned long long seed = 1;
+  std::string dataDir;           // empty: the default data directory
+  std::string contentDir;        // empty: the folder beside the binary
+  std::vector<std::string> prefsCommand;  // "prefs ..." arguments, when that tool is asked for
+
+  // Fills `out`; on --help, or a bad flag with one message, returns false with the exit code.
+  static bool Parse(int argc, char** argv, CommandLine& out, int& exitCode);
+  static const char* Usage();
+};
+
+}  // namespace ch

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace ch {
+
+// Where crewhunt keeps its data and finds its content.
+class Paths {
+ public:
+  // --data-dir, else $XDG_DATA_HOME/crewhunt, else ~/.local/share/crewhunt.
+  static std::string DataDir(const std::string& requested);
+  // --content, else the content folder beside the binary, else ./content.
+  static std::string ContentDir(const std::string& requested);
+  // Creates the folder and its parents; false with a message when that fails.
+  static bool Ensure(const std::string& dir, std::string& error);
+};
+
+}  // namespace ch

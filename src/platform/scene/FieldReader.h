@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace ch {
+
+class ObjectTemplate;
+
+// How a component reads its scene-set fields by name. The scene file gives values as JSON:
+// numbers, booleans, strings, [x,y(,z)] vectors, [r,g,b(,a)] colours, object paths for references
+// ("Crew/Body"; a leading "/" starts at the scene root), asset names for assets, and arrays of
+// any of these. A missing required field or a value of the wrong kind is a data error that names
+// the scene, the object, the component and the field.
+class FieldReader {
+ public:
+  virtual ~FieldReader() = default;
+
+  template <class T>
+  void operator()(std::string_view field, T& value) {
+    if (const void* node = Lookup(field, true)) Decode(node, value);
+  }
+  template <class T>
+  void Optional(std::string_view field, T& value) {
+    if (const void* node = Lookup(field, false)) Decode(node, value);
+  }
+
+ protected:
+  using Node = const void*;
+  virtual Node Lookup(std::string_view field, bool required) = 0;
+  virtual void Read(Node node, bool& value) = 0;
+  virtual void Read(Node node, int& value) = 0;
+  virtual void Read(Node node, float& value) = 0;
+  virtual void Read(Node node, std::string& value) = 0;
+  virtual void Read(Node node, Vec2& value) = 0;
+  virtual void Read(Node node, Vec3& value) = 0;
+  virtual void Read(Node node, Color& value) = 0;
+  virtual std::size_t ArraySize(Node node) = 0;
+  virtual Node ArrayAt(Node node, std::size_t index) = 0;
+  // The object a reference names; nullptr for JSON null.
+  virtual GameObject* ReadObject(Node node) = 0;
+  [[noreturn]] virtual void Fail(Node node, const std::string& problem) = 0;
+
+ private:
+  template <class T>
+  void Decode(Node node, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+      int raw = 0;
+      Read(node, raw);
+      value = static_cast<T>(raw);
+    } else {
+      Read(node, value);
+    }
+  }
+  template <class T>
+  void Decode(Node node, std::vector<T>& values) {
+    values.clear();
+    std::size_t n = ArraySize(node);
+    values.resize(n);
+    for (std::size_t i = 0; i < n; ++i) Decode(ArrayAt(node, i), values[i]);
+  }
+  template <class T>
+  void Decode(Node node, Ref<T>& ref) {
+    GameObject* object = ReadObject(node);
+    if constexpr (std::is_same_v<T, GameObject>) {
+      ref = object;
+    } else {
+      T* component = object ? object->GetComponent<T>() : nullptr;
+      if (object && !component) Fail(node, "object '" + object->name + "' has no component of the needed type");
+      ref = component;
+    }
+  }
+  template <class T>
+    requires std::is_base_of_v<Asset, T>
+  void Decode(Node node, T*& asset) {
+    std::string assetName;
+    Read(node, assetName);
+    asset = AssetStore::Get().Find<T>(assetName);
+  }
+};
+
+}  // namespace ch
