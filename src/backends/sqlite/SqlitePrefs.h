@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ch {
+
+// Preferences kept in an SQLite file. Reads come from a copy in memory; changes wait in memory
+// until Flush commits all of them in one transaction, so a crash at any moment leaves the file
+// at one flushed state or the next. A damaged file (not a database, failing its integrity
+// check, or of another schema) is renamed to FILE.damaged-YYYYMMDD-HHMMSS, reported once in the
+// log, and a fresh store takes its place; it is never deleted. A file that cannot be opened at
+// all is reported once, and the store then works in memory and saves nothing.
+class SqlitePrefs final : public Prefs {
+ public:
+  explicit SqlitePrefs(std::string path);
+  // Changes not flushed are dropped, as they would be by a crash.
+  ~SqlitePrefs() override;
+  SqlitePrefs(const SqlitePrefs&) = delete;
+  SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+  // The store's file inside a data directory.
+  static std::string FileIn(const std::string& dataDir);
+
+  int GetInt(const std::string& key, int fallback = 0) const override;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+  bool HasKey(const std::string& key) const override;
+  bool IsInt(const std::string& key) const override;
+  void SetInt(const std::string& key, int value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteKey(const std::string& key) override;
+  void Flush() override;
+  std::vector<std::string> Keys() const override;
+
+  // True while changes wait for a flush, or after a flush that failed to reach the file.
+  bool hasUnsavedChanges() const { return !pending_.empty(); }
+  // False when the file could not be opened (reported at construction): nothing is saved.
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+  enum class OpenResult { Ready, Damaged, Unavailable };
+
+  OpenResult Open(std::string& problem);
+  OpenResult CheckAndLoad(std::string& problem);
+  OpenResult Failure(std::string& problem) const;
+  OpenResult CheckIntegrity(std::string& problem);
+  OpenResult EnsureSchema(std::string& problem);
+  OpenResult PrepareWrites(std::string& problem);
+  OpenResult LoadRows(std::string& problem);
+  void LoadRow(sqlite3_stmt* row);
+  bool MoveAside(const std::string& problem);
+  std::string DamagedPath() const;
+  bool Commit(std::string& error);
+  bool WriteAll();
+  bool WriteChange(const std::string& key, const std::optional<Value>& change);
+  bool Exec(const char* sql);
+  bool QueryInt(const char* sql, long long& out);
+  void Close();
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  // Changes since the last flush: a value to store, or none to delete.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+};
+
+}  // namespace ch
