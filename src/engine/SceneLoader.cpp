@@ -120,6 +120,10 @@ void BuildComponents(Build& b, GameObject& o, const json& list, const std::strin
     std::unique_ptr<Component> component = ComponentRegistry::Get().Make(type);
     if (!component) throw DataError(where + ": unknown component type \"" + type + "\"");
     Component* raw = o.AddComponent(std::move(component));
+    if (auto e = c.find("enabled"); e != c.end()) {
+      if (!e->is_boolean()) throw DataError(where + ": \"enabled\" of " + type + " must be true or false");
+      raw->SetEnabled(e->get<bool>());
+    }
     PendingFields p{raw, {}, where};
     if (auto f = c.find("fields"); f != c.end()) {
       if (!f->is_object()) throw DataError(where + ": \"fields\" of " + type + " must be an object");

@@ -1,0 +1,38 @@
+#include "backends/headless/HeadlessInput.h"
+
+namespace ch {
+
+HeadlessInput::HeadlessInput() { queue_.reserve(64); }
+
+void HeadlessInput::Queue(InputEvent::Kind kind, Vec2 value) { queue_.push_back(Step{false, InputEvent{kind, value}}); }
+
+void HeadlessInput::Press(Vec2 position) {
+  lastPosition_ = position;
+  Queue(InputEvent::Kind::PointerPress, position);
+}
+
+void HeadlessInput::MoveTo(Vec2 position) {
+  lastPosition_ = position;
+  Queue(InputEvent::Kind::PointerMove, position);
+}
+
+void HeadlessInput::Release() { Queue(InputEvent::Kind::PointerRelease, lastPosition_); }
+
+void HeadlessInput::SetKeyboardDirection(Vec2 direction) { Queue(InputEvent::Kind::KeyboardDirection, direction); }
+
+void HeadlessInput::NextFrame() { queue_.push_back(Step{true, InputEvent{}}); }
+
+void HeadlessInput::Poll(std::vector<InputEvent>& events) {
+  while (next_ < queue_.size()) {
+    const Step& step = queue_[next_++];
+    if (step.frameBreak) break;
+    events.push_back(step.event);
+  }
+  // A drained queue starts over at the front, keeping its memory, so a long bot run does not grow.
+  if (idle()) {
+    queue_.clear();
+    next_ = 0;
+  }
+}
+
+}  // namespace ch

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace ch {
+
+// A scripted pointer and keyboard for tests and the autoplay bot. Calls queue events; each poll
+// (one frame) delivers the events up to the next frame break, so a script can lay out several
+// frames ahead:  Press(p); NextFrame(); MoveTo(q); NextFrame(); Release();
+class HeadlessInput : public InputSource {
+ public:
+  HeadlessInput();
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position);
+  // Releases where the pointer last was.
+  void Release();
+  void SetKeyboardDirection(Vec2 direction);
+  // Ends the current frame of the script: what is queued after reaches a later poll.
+  void NextFrame();
+  // Nothing is left to deliver.
+  bool idle() const { return next_ == queue_.size(); }
+
+  void Poll(std::vector<InputEvent>& events) override;
+
+ private:
+  struct Step {
+    bool frameBreak;
+    InputEvent event;
+  };
+  void Queue(InputEvent::Kind kind, Vec2 value);
+
+  std::vector<Step> queue_;
+  std::size_t next_ = 0;
+  Vec2 lastPosition_{0.0f};
+};
+
+}  // namespace ch

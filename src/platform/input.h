@@ -1,0 +1,136 @@
+#pragma once
+// Input as game code sees it: the primary pointer (first touch or the mouse) in this frame and a
+// floating on-screen joystick. Positions are screen pixels with the origin at the lower left.
+// The app installs one InputSource (the desktop window, or a headless script or bot); the
+// InputSystem polls it at the start of every frame and holds that frame's state still for the
+// whole frame, physics steps included.
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace ch {
+
+// What happened since the previous poll, in order.
+struct InputEvent {
+  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection };
+  Kind kind = Kind::PointerMove;
+  // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
+  // (arrows/WASD: each axis -1, 0 or 1; up is +y).
+  Vec2 value{0.0f};
+};
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Appends the events since the last poll to `events` (which the caller has emptied).
+  virtual void Poll(std::vector<InputEvent>& events) = 0;
+};
+
+// One frame's pointer and keyboard state.
+struct InputState {
+  bool pointerDown = false;  // went down in this frame
+  bool pointerHeld = false;  // down after this frame's events
+  bool pointerUp = false;    // went up in this frame
+  Vec2 pointerPosition{0.0f};
+  Vec2 pressPosition{0.0f};  // where it went down, when pointerDown
+  Vec2 keyboardDirection{0.0f};
+};
+
+// Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
+// The latest system made is the one the Input facade reads.
+class InputSystem : public FrameSystem {
+ public:
+  explicit InputSystem(InputSource& source);
+  ~InputSystem() override;
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  void BeginFrame() override;
+  const InputState& state() const { return state_; }
+  static InputSystem* current();
+
+ private:
+  void Apply(const InputEvent& event);
+
+  InputSource& source_;
+  std::vector<InputEvent> events_;
+  InputState state_;
+};
+
+// The frame's input for game code; all false and zero when no InputSystem runs.
+class Input {
+ public:
+  static bool PointerDown();
+  static bool PointerHeld();
+  static bool PointerUp();
+  static Vec2 PointerPosition();
+  static Vec2 KeyboardDirection();
+};
+
+// A floating joystick: it appears where the primary pointer goes down inside its area and,
+// while the pointer stays down, yields the pointer's offset from there as a direction of length
+// 0 to 1. When the pointer gives no direction (released, or inside the dead zone), the keyboard
+// direction (clamped to length 1) does. A press that lands on another UI element (a button, a
+// popup's panel) belongs to that element and does not start the joystick.
+//
+// Scene component. Fields (all optional):
+//   "knobRadius"  float, default 120: the pointer travel for full deflection, in the canvas's
+//                 units when the joystick sits on a canvas (so it scales with the screen),
+//                 otherwise in screen pixels. Must be above 0.
+//   "deadZone"    float, default 0.1: the part of knobRadius that yields no direction; beyond it
+//                 the length rises smoothly from 0. From 0 up to (not including) 1.
+//   "areaMin", "areaMax"  [x, y], default [0, 0] and [1, 1]: the area as fractions of the
+//                 screen, used only when the object has no RectTransform under a Canvas (with
+//                 one, the area is that rectangle).
+//   "background"  a child object with a RectTransform: shown, centred where the joystick
+//                 appears, only while it steers. Needs the joystick's own RectTransform.
+//   "handle"      a child of the background with a RectTransform: the knob, moved with the
+//                 pointer and kept within knobRadius of the centre.
+class Joystick : public Component {
+ public:
+  float knobRadius = 120.0f;
+  float deadZone = 0.1f;
+  Vec2 areaMin{0.0f, 0.0f};
+  Vec2 areaMax{1.0f, 1.0f};
+  Ref<RectTransform> background;
+  Ref<RectTransform> handle;
+
+  // The direction of this frame: x right, y up on the screen.
+  Vec2 Direction() const { return pointerDirection_ != Vec2(0.0f) ? pointerDirection_ : keyboardDirection_; }
+  // Whether the pointer steers it (it is shown), where it appeared and where its knob is, in
+  // screen pixels.
+  bool steering() const { return steering_; }
+  Vec2 center() const { return center_; }
+  Vec2 knobPosition() const { return knob_; }
+  // The area in screen pixels.
+  Rect ScreenArea() const;
+
+  ~Joystick() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ReadFields(FieldReader& fields) override;
+
+ private:
+  friend class InputSystem;
+  void Track(const InputState& state);
+  bool TakesPressAt(Vec2 screenPoint) const;
+  void Appear(Vec2 at);
+  void Release();
+  Vec2 Deflection(Vec2 offset) const;
+  void ShowKnob();
+  const Canvas* FindCanvas() const;
+  float PixelsPerUnit() const;
+  void Untrack();
+  static std::vector<Joystick*>& tracked();
+
+  bool steering_ = false;
+  bool isTracked_ = false;
+  Vec2 center_{0.0f};
+  Vec2 knob_{0.0f};
+  float radiusPixels_ = 0;
+  Vec2 pointerDirection_{0.0f};
+  Vec2 keyboardDirection_{0.0f};
+};
+
+}  // namespace ch
