@@ -1,0 +1,82 @@
+#include "services/AdManager.h"
+
+#include "platform/ads.h"
+#include "progress/GameManager.h"
+#include "progress/TypeAds.h"
+#include "services/AnalyticsManager.h"
+#include "services/DeploymentSettings.h"
+#include "shop/ItemInShop.h"
+#include "ui/UIManager.h"
+
+namespace ch {
+
+CH_REGISTER_COMPONENT(AdManager);
+
+void AdManager::Awake() { TakeInstance(); }
+
+// Only the manager that holds the slot listens; a copy on its way out must not pay rewards.
+void AdManager::OnEnable() {
+  if (!IsInstance()) return;
+  AdService::Get().Subscribe(this, RewardedVideoEvents{
+                                       [this] { RewardAd_OnAdOpening(); },
+                                       [this](const std::string& placement) { RewardAd_OnAdClick(placement); },
+                                       [this](const std::string& placement) { RewardedVideoAdRewardedEvent(placement); },
+                                       [this] { RewardAd_OnAdClosed(); },
+                                   });
+}
+
+// The handlers point at this component, so they go with it.
+void AdManager::OnDestroy() { AdService::Get().Unsubscribe(this); }
+
+void AdManager::RequestAdsAtStartGame() {
+  AdService::Get().ValidateIntegration();
+  AdService::Get().Init(DeploymentSettings::Get().adAppKey);
+  typeReward = TypeReward::None;
+}
+
+bool AdManager::HasReward() const { return AdService::Get().IsRewardedVideoAvailable(); }
+
+void AdManager::ShowRewardAd(TypeReward type) {
+  if (!HasReward()) return;
+  typeReward = type;
+  AdService::Get().ShowRewardedVideo();
+}
+
+void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
+  if (!HasReward()) return;
+  typeReward = type;
+  currentItem = tile;
+  AdService::Get().ShowRewardedVideo();
+}
+
+void AdManager::RewardAd_OnAdOpening() {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->TrackingAdsShow(TypeAds::Reward);
+}
+
+void AdManager::RewardAd_OnAdClick(const std::string&) {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->TrackingAdsClick(TypeAds::Reward);
+}
+
+void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
+  switch (typeReward) {
+    case TypeReward::Item:
+      // The tile is gone if the player left the shop while the video ran.
+      if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
+      else Log::Warning("ads: the shop tile that asked for the video is gone; nothing paid");
+      break;
+    case TypeReward::ItemBonus: PayItemBonus(); break;
+    case TypeReward::None:
+    case TypeReward::Money: break;
+  }
+  typeReward = TypeReward::None;
+}
+
+void AdManager::PayItemBonus() {
+  GameManager& game = *GameManager::Instance;
+  if (UIManager* ui = UIManager::Instance.get()) ui->ShowGacha(game.currentItemBonus, game.currentTypeItem);
+  game.UnlockItemBonus();
+}
+
+void AdManager::RewardAd_OnAdClosed() { typeReward = TypeReward::None; }
+
+}  // namespace ch

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "backends/headless/MemoryPrefs.h"
+#include "backends/headless/RecordingAds.h"
+#include "backends/headless/RecordingAnalytics.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "progress/GameManager.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "shop/ItemInShop.h"
+
+namespace ch {
+namespace {
+
+using Event = RecordingAnalytics::Event;
+
+// The ad manager with the progress it pays into: a hat list whose first record is the bonus
+// item, and shop tiles for the other records.
+class AdManagerStates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Prefs::Install(&prefs);
+    AdService::Install(&ads);
+    AnalyticsService::Install(&analytics);
+    GameManager::Instance = nullptr;
+    AdManager::Instance = nullptr;
+    AnalyticsManager::Instance = nullptr;
+    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
+    GameObject* managers = runtime->CreateObject("Managers");
+    game = managers->AddComponent<GameManager>();
+    game->SetEnabled(false);  // no start-up sequence: the test sets the lists itself
+    manager = managers->AddComponent<AdManager>();
+    managers->AddComponent<AnalyticsManager>();
+    for (const char* name : {"Crown", "Halo", "Viking"})
+      game->listHat.data.push_back(std::make_shared<ItemData>(ItemData{1, name, false, 500, 3, 0}));
+    game->currentItemBonus = "Crown";
+    game->currentTypeItem = TypeItem::Hat;
+    tileHalo = MakeTile(game->listHat.data[1]);
+    tileViking = MakeTile(game->listHat.data[2]);
+  }
+  void TearDown() override {
+    runtime.reset();
+    Prefs::Install(nullptr);
+    AdService::Install(nullptr);
+    AnalyticsService::Install(nullptr);
+  }
+
+  ItemInShop* MakeTile(std::shared_ptr<ItemData> item) {
+    GameObject* root = runtime->CreateObject("Tile" + item->name);
+    ItemInShop* tile = root->AddComponent<ItemInShop>();
+    tile->buyGroup = runtime->CreateObject("Buy", &root->transform());
+    tile->useGroup = runtime->CreateObject("Use", &root->transform());
+    tile->txtNumAd = runtime->CreateObject("NumAd", &root->transform())->AddComponent<Text>();
+    tile->adsButton = runtime->CreateObject("Ads", &root->transform())->AddComponent<Button>();
+    tile->item = std::move(item);
+    tile->type = TypeItem::Hat;
+    return tile;
+  }
+  bool BonusUnlocked() const { return game->listHat.data[0]->unlocked; }
+
+  MemoryPrefs prefs;
+  RecordingAds ads;
+  RecordingAnalytics analytics;
+  std::unique_ptr<Runtime> runtime;
+  GameManager* game = nullptr;
+  AdManager* manager = nullptr;
+  ItemInShop* tileHalo = nullptr;
+  ItemInShop* tileViking = nullptr;
+};
+
+TEST_F(AdManagerStates, StartUpChecksTheIntegrationThenInitialisesAndIsIdle) {
+  manager->typeReward = TypeReward::Item;
+  manager->RequestAdsAtStartGame();
+  EXPECT_EQ(ads.integrationChecks, 1);
+  EXPECT_EQ(ads.initKeys.size(), 1u);
+  EXPECT_EQ(manager->typeReward, TypeReward::None);
+}
+
+TEST_F(AdManagerStates, WithNoVideoReadyARequestChangesNothing) {
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  ads.ready = false;
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  manager->ShowRewardAd(TypeReward::Item, tileViking);
+  EXPECT_EQ(ads.shows, 1);
+  EXPECT_EQ(manager->typeReward, TypeReward::Item);
+  EXPECT_EQ(manager->currentItem.get(), tileHalo);
+  EXPECT_FALSE(manager->HasReward());
+}
+
+TEST_F(AdManagerStates, ARewardPaysTheBonusItemAndReturnsToIdle) {
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  EXPECT_EQ(manager->typeReward, TypeReward::ItemBonus);
+  ads.SendOpened();
+  ads.SendRewarded();
+  ads.SendClosed();
+  EXPECT_TRUE(BonusUnlocked());
+  EXPECT_EQ(manager->typeReward, TypeReward::None);
+  EXPECT_NE(prefs.GetString("ListHats").find("\"name\":\"Crown\",\"unlocked\":true"), std::string::npos);
+}
+
+TEST_F(AdManagerStates, ARewardPaysOneVideoToTheTileThatAsked) {
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  ads.SendRewarded();
+  EXPECT_EQ(tileHalo->item->numAds, 2);
+  EXPECT_EQ(tileHalo->item->numAdsWatched, 1);
+  EXPECT_EQ(tileHalo->txtNumAd->text, "2");
+  EXPECT_EQ(tileViking->item->numAds, 3);
+}
+
+TEST_F(AdManagerStates, ASecondRequestReplacesTheWaitingRewardAndTile) {
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  manager->ShowRewardAd(TypeReward::Item, tileViking);
+  ads.SendRewarded();
+  EXPECT_EQ(tileHalo->item->numAds, 3);
+  EXPECT_EQ(tileViking->item->numAds, 2);
+
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  ads.SendRewarded();
+  EXPECT_EQ(tileHalo->item->numAds, 3);
+  EXPECT_TRUE(BonusUnlocked());
+}
+
+TEST_F(AdManagerStates, AVideoClosedBeforeItsRewardPaysNothing) {
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  ads.SendOpened();
+  ads.SendClosed();
+  EXPECT_EQ(manager->typeReward, TypeReward::None);
+  ads.SendRewarded();
+  EXPECT_FALSE(BonusUnlocked());
+}
+
+TEST_F(AdManagerStates, ASecondRewardForTheSameVideoPaysNothing) {
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  ads.SendRewarded();
+  ads.SendRewarded();
+  EXPECT_EQ(tileHalo->item->numAds, 2);
+  EXPECT_EQ(tileHalo->item->numAdsWatched, 1);
+}
+
+TEST_F(AdManagerStates, ATileGoneBeforeTheRewardIsNotPaid) {
+  std::shared_ptr<ItemData> halo = tileHalo->item;
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  runtime->Destroy(&tileHalo->gameObject());
+  runtime->RunFrame(1.0f / 60.0f);
+  ads.SendRewarded();
+  EXPECT_EQ(halo->numAds, 3);
+  EXPECT_EQ(manager->typeReward, TypeReward::None);
+}
+
+TEST_F(AdManagerStates, OpenAndClickAreReportedAsRewardAds) {
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  ads.SendOpened();
+  ads.SendClicked();
+  EXPECT_EQ(analytics.events(), (std::vector<Event>{{"Show_Ads", "Ads_Type", "Reward"}, {"Click_Ads", "Ads_Type", "Reward"}}));
+}
+
+TEST_F(AdManagerStates, ACopyOfTheManagerNeitherListensNorPays) {
+  GameObject* copy = runtime->CreateObject("Copy");
+  copy->AddComponent<AdManager>();
+  runtime->RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(ads.subscriberCount(), 1u);
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  ads.SendRewarded();
+  EXPECT_EQ(tileHalo->item->numAds, 2);
+}
+
+}  // namespace
+}  // namespace ch
