@@ -10,6 +10,8 @@ const char* CommandLine::Usage() {
   return "usage: crewhunt [options]\n"
          "       crewhunt prefs list|get KEY|set KEY TEXT|set-int KEY N|delete KEY [--data-dir DIR]\n"
          "  --headless        no window; fixed 1/60 s frames\n"
+         "  --autoplay        a bot plays the game through the real input path\n"
+         "  --levels N        with --autoplay: stop after N levels played (default 1)\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
@@ -37,6 +39,7 @@ bool ParseNumber(const char* text, T& out) {
 
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) {
   int i = 1;
+  bool levelsGiven = false;
   if (argc > 1 && std::strcmp(argv[1], "prefs") == 0) {
     for (i = 2; i < argc; ++i) {
       if (std::strcmp(argv[i], "--data-dir") == 0) {
@@ -64,6 +67,13 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       out.headless = true;
     } else if (flag == "--bench") {
       out.bench = true;
+    } else if (flag == "--autoplay") {
+      out.autoplay = true;
+    } else if (flag == "--levels") {
+      const char* v = value("levels");
+      if (!v || !ParseNumber(v, out.levels) || out.levels <= 0)
+        return Fail("--levels needs a positive whole number of levels", exitCode);
+      levelsGiven = true;
     } else if (flag == "--seconds") {
       const char* v = value("seconds");
       float s = 0;
@@ -84,6 +94,7 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       return Fail("unknown option '" + flag + "'", exitCode);
     }
   }
+  if (levelsGiven && !out.autoplay) return Fail("--levels goes with --autoplay", exitCode);
   return true;
 }
 

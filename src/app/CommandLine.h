@@ -9,6 +9,8 @@ namespace ch {
 struct CommandLine {
   bool headless = false;
   bool bench = false;
+  bool autoplay = false;         // a bot plays through the real input path
+  int levels = 1;                // with autoplay: levels to play (each attempt counts)
   std::optional<float> seconds;  // stop after this much game time
   unsigned long long seed = 1;
   std::string dataDir;           // empty: the default data directory

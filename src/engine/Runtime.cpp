@@ -12,6 +12,9 @@ namespace ch {
 
 namespace {
 Runtime* gRuntime = nullptr;
+// Every object ever made gets a generation of its own, so a Ref kept from an earlier object
+// (or an earlier Runtime, as in tests) never matches a later one in the same slot.
+uint32_t gLastGeneration = 0;
 constexpr double kStepEpsilon = 1e-6;
 }  // namespace
 
@@ -64,6 +67,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     slots_.emplace_back();
   }
   Slot& slot = slots_[index];
+  slot.generation = ++gLastGeneration;
   slot.object.reset(new GameObject());
   GameObject* object = slot.object.get();
   object->id_ = ObjectId{index, slot.generation};
@@ -298,7 +302,7 @@ void Runtime::DestroyNow(GameObject* root) {
   if (Transform* parent = root->transform().parent()) parent->DetachChild(&root->transform());
   std::replace(objects_.begin(), objects_.end(), root, static_cast<GameObject*>(nullptr));
   Slot& slot = slots_[root->id().index];
-  ++slot.generation;
+  slot.generation = 0;
   std::unique_ptr<GameObject> dying = std::move(slot.object);
   freeSlots_.push_back(root->id().index);
 }

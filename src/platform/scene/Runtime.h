@@ -99,7 +99,7 @@ class Runtime {
  private:
   struct Slot {
     std::unique_ptr<GameObject> object;
-    uint32_t generation = 1;
+    uint32_t generation = 0;  // 0 while the slot is free
   };
   struct PendingInvoke {
     Component* owner;

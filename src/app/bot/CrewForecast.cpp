@@ -1,0 +1,122 @@
+#include "app/bot/CrewForecast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ch {
+
+namespace {
+constexpr float kMinSpeed = 0.1f;
+
+Vec2 Flat(Vec3 v) { return Vec2(v.x, v.z); }
+
+// The smallest s in [0, 1] where a + s (b - a) lies within `radius` of `p`, if any.
+std::optional<float> EntryAlong(Vec2 a, Vec2 b, Vec2 p, float radius) {
+  const Vec2 d = b - a;
+  const Vec2 f = a - p;
+  const float c = glm::dot(f, f) - radius * radius;
+  if (c <= 0.0f) return 0.0f;
+  const float aa = glm::dot(d, d);
+  if (aa <= 0.0f) return std::nullopt;
+  const float bb = 2.0f * glm::dot(f, d);
+  const float disc = bb * bb - 4.0f * aa * c;
+  if (disc < 0.0f) return std::nullopt;
+  const float s = (-bb - std::sqrt(disc)) / (2.0f * aa);
+  if (s < 0.0f || s > 1.0f) return std::nullopt;
+  return s;
+}
+}  // namespace
+
+float CrewForecast::WorkLeft(const Crewmate& crewmate, const TaskObject& spot) {
+  const float shown = std::clamp(crewmate.sliderTask ? crewmate.sliderTask->value() : 0.0f, 0.0f, 1.0f);
+  const float done = 1.0f - std::sqrt(1.0f - shown);
+  return spot.timeToDone * (1.0f - done);
+}
+
+bool CrewForecast::IsWorking(const Crewmate& crewmate, const TaskObject& spot) const {
+  const bool showing = crewmate.canvasTask && crewmate.canvasTask->activeInHierarchy();
+  const float reach = crewmate.meshAgent->stoppingDistance + 0.05f;
+  return showing && Distance(crewmate.transform().position(), spot.transform().position()) <= reach;
+}
+
+// The last spot is done: the crewmate stays with its slider hidden.
+bool CrewForecast::IsFinished(const Crewmate& crewmate) const {
+  const int last = static_cast<int>(crewmate.listTask.size()) - 1;
+  if (crewmate.CurrentTaskIndex() < last || !crewmate.IsActivated()) return false;
+  const TaskObject* spot = crewmate.listTask.back().get();
+  const bool showing = crewmate.canvasTask && crewmate.canvasTask->activeInHierarchy();
+  const float reach = crewmate.meshAgent->stoppingDistance + 0.05f;
+  return spot && !showing && Distance(crewmate.transform().position(), spot->transform().position()) <= reach;
+}
+
+void CrewForecast::Walk(const LegCache::Leg& leg) {
+  for (std::size_t i = 1; i < leg.corners.size(); ++i) {
+    const Stop& last = track_.back();
+    track_.push_back(Stop{leg.corners[i], last.time + Distance(last.at, leg.corners[i]) / speed_});
+  }
+}
+
+void CrewForecast::Work(float seconds, float percent) {
+  const Stop last = track_.back();
+  track_.push_back(Stop{last.at, last.time + seconds});
+  completions_.push_back(Completion{last.time + seconds, percent});
+}
+
+void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs) {
+  track_.clear();
+  completions_.clear();
+  speed_ = std::max(crewmate.meshAgent->speed, kMinSpeed);
+  const Vec3 here = crewmate.transform().position();
+  track_.push_back(Stop{here, 0.0f});
+  if (IsFinished(crewmate)) return;
+  const auto& spots = crewmate.listTask;
+  std::size_t next = static_cast<std::size_t>(std::max(crewmate.CurrentTaskIndex(), 0));
+  if (next >= spots.size() || !spots[next]) return;
+  const TaskObject& current = *spots[next];
+  if (IsWorking(crewmate, current)) {
+    Work(WorkLeft(crewmate, current), current.percent);
+  } else {
+    const LegCache::Leg& leg = legs.Fresh(here, current.transform().position());
+    Walk(leg);
+    if (!leg.reaches) return;
+    Work(current.timeToDone, current.percent);
+  }
+  for (++next; next < spots.size() && spots[next] && spots[next - 1]; ++next) {
+    const TaskObject& spot = *spots[next];
+    const LegCache::Leg& leg =
+        legs.Between(crewIndex, next, spots[next - 1]->transform().position(), spot.transform().position());
+    Walk(leg);
+    if (!leg.reaches) return;
+    Work(spot.timeToDone, spot.percent);
+  }
+}
+
+Vec3 CrewForecast::PositionAt(float time) const {
+  if (track_.empty()) return Vec3(0.0f);
+  if (time <= track_.front().time) return track_.front().at;
+  for (std::size_t i = 1; i < track_.size(); ++i) {
+    const Stop& a = track_[i - 1];
+    const Stop& b = track_[i];
+    if (time <= b.time) {
+      const float span = b.time - a.time;
+      return span > 0.0f ? a.at + (b.at - a.at) * ((time - a.time) / span) : b.at;
+    }
+  }
+  return track_.back().at;
+}
+
+std::optional<float> CrewForecast::FirstWithin(Vec3 point, float radius, float from) const {
+  const Vec2 p = Flat(point);
+  Vec2 start = Flat(PositionAt(from));
+  float startTime = from;
+  for (const Stop& stop : track_) {
+    if (stop.time <= from) continue;
+    if (auto s = EntryAlong(start, Flat(stop.at), p, radius)) return startTime + *s * (stop.time - startTime);
+    start = Flat(stop.at);
+    startTime = stop.time;
+  }
+  if (glm::distance(start, p) <= radius) return startTime;
+  return std::nullopt;
+}
+
+}  // namespace ch

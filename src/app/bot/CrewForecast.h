@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "app/bot/LegCache.h"
+#include "level/Crewmate.h"
+
+namespace ch {
+
+// Where one crewmate will be, and when it will finish its tasks, if nobody stops it: it walks
+// the navigation mesh from spot to spot in its fixed order at its agent's speed and works at
+// each spot for the spot's duration. Times are seconds from when the forecast was made.
+class CrewForecast {
+ public:
+  struct Completion {
+    float time;
+    float percent;
+  };
+
+  void Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs);
+
+  Vec3 PositionAt(float time) const;
+  // The earliest time from `from` on when the crewmate comes within `radius` of `point`
+  // (measured across the floor); none if its way never does.
+  std::optional<float> FirstWithin(Vec3 point, float radius, float from) const;
+  const std::vector<Completion>& completions() const { return completions_; }
+  // The time its last forecast step ends: from then on it stands still.
+  float settleTime() const { return track_.empty() ? 0.0f : track_.back().time; }
+
+ private:
+  // Where the crewmate is at `time`: it moves in a straight line between consecutive stops,
+  // and two stops at one place are a wait.
+  struct Stop {
+    Vec3 at;
+    float time;
+  };
+
+  // The spot's work left, from the slider that shows it (the tween eases out).
+  static float WorkLeft(const Crewmate& crewmate, const TaskObject& spot);
+  bool IsWorking(const Crewmate& crewmate, const TaskObject& spot) const;
+  bool IsFinished(const Crewmate& crewmate) const;
+  void Walk(const LegCache::Leg& leg);
+  void Work(float seconds, float percent);
+
+  std::vector<Stop> track_;
+  std::vector<Completion> completions_;
+  float speed_ = 1;
+};
+
+}  // namespace ch
