@@ -1,0 +1,168 @@
+#include "backends/bullet/BulletBody.h"
+
+#include <algorithm>
+
+namespace ch {
+
+using namespace bullet;
+
+namespace {
+constexpr float kMinMass = 0.001f;
+}  // namespace
+
+BulletBody::Mode BulletBody::ModeOf(const Rigidbody& r) {
+  return {std::max(r.mass, kMinMass), r.isKinematic, r.useGravity, r.freezeRotation};
+}
+
+bool BulletBody::ModeChanged() const { return !(ModeOf(*rigidbody_) == mode_); }
+
+void BulletBody::Rebuild(btDiscreteDynamicsWorld& world, const std::vector<BulletCollider>& colliders,
+                         btCollisionShape& empty, int slot) {
+  RemoveFrom(world);
+  lastWorld_ = rigidbody_->transform().localToWorld();
+  btTransform objectPose = PoseOf(lastWorld_);
+  btCollisionShape* shape = BuildShape(colliders, empty, objectPose);
+  if (!body_) body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, shape));
+  body_->setWorldTransform(objectPose * local_);
+  body_->setInterpolationWorldTransform(objectPose * local_);
+  body_->setUserIndex(-1);
+  body_->setUserIndex2(slot);
+  ApplyMode(world);
+  world.addRigidBody(body_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  inWorld_ = true;
+  dirty = false;
+}
+
+btCollisionShape* BulletBody::BuildShape(const std::vector<BulletCollider>& colliders, btCollisionShape& empty,
+                                         const btTransform& objectPose) {
+  std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = &empty;
+  local_ = btTransform::getIdentity();
+  if (isSingleShape()) {
+    const BulletCollider& only = colliders[static_cast<std::size_t>(children[0])];
+    local_ = objectPose.inverse() * only.pose();
+    shape = only.shape();
+  } else if (!children.empty()) {
+    compound = std::make_unique<btCompoundShape>(false, static_cast<int>(children.size()));
+    btTransform toLocal = objectPose.inverse();
+    for (int child : children) {
+      const BulletCollider& c = colliders[static_cast<std::size_t>(child)];
+      compound->addChildShape(toLocal * c.pose(), c.shape());
+    }
+    shape = compound.get();
+  }
+  if (body_) body_->setCollisionShape(shape);
+  compound_ = std::move(compound);  // the old compound goes only now that the body let go of it
+  return shape;
+}
+
+void BulletBody::ApplyMode(const btDiscreteDynamicsWorld& world) {
+  Mode mode = ModeOf(*rigidbody_);
+  bool leavesKinematic = mode_.kinematic && !mode.kinematic;
+  if (mode.kinematic) {
+    body_->setMassProps(0.0f, btVector3(0, 0, 0));
+    body_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    body_->setUserIndex3(0);
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (!children.empty()) body_->getCollisionShape()->calculateLocalInertia(mode.mass, inertia);
+    body_->setMassProps(mode.mass, inertia);
+    body_->setCollisionFlags(0);
+    body_->setUserIndex3(kDynamicObject);
+  }
+  if (leavesKinematic) {
+    // The velocity Bullet derived while it was moved by hand would fling it.
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+  }
+  body_->updateInertiaTensor();
+  body_->setAngularFactor(mode.freeze ? 0.0f : 1.0f);
+  body_->setFlags(mode.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  body_->setGravity(mode.gravity ? world.getGravity() : btVector3(0, 0, 0));
+  body_->forceActivationState(DISABLE_DEACTIVATION);
+  mode_ = mode;
+}
+
+void BulletBody::RemoveFrom(btDiscreteDynamicsWorld& world) {
+  if (!inWorld_) return;
+  world.removeRigidBody(body_.get());
+  inWorld_ = false;
+}
+
+void BulletBody::Release(btDiscreteDynamicsWorld& world) {
+  RemoveFrom(world);
+  body_.reset();
+  compound_.reset();
+  children.clear();
+}
+
+void BulletBody::SyncPose(btDiscreteDynamicsWorld& world, const std::vector<BulletCollider>& colliders) {
+  Mat4 transformWorld = rigidbody_->transform().localToWorld();
+  bool moved = transformWorld != lastWorld_;
+  lastWorld_ = transformWorld;
+  if (!isSingleShape()) {
+    if (moved) MoveTo(world, PoseOf(transformWorld));
+    return;
+  }
+  // The body is its one collider: it sits where that collider's Transform puts it.
+  const btTransform& target = colliders[static_cast<std::size_t>(children[0])].pose();
+  if (!moved && NearlyEqual(target, body_->getWorldTransform())) return;
+  local_ = PoseOf(transformWorld).inverse() * target;
+  MoveTo(world, target);
+}
+
+void BulletBody::MoveTo(btDiscreteDynamicsWorld& world, const btTransform& pose) {
+  body_->setWorldTransform(pose);
+  // A dynamic body jumps there; a kinematic one moved there, and Bullet gives it that velocity.
+  if (!mode_.kinematic) body_->setInterpolationWorldTransform(pose);
+  world.updateSingleAabb(body_.get());
+}
+
+void BulletBody::SyncCompoundChildren(btDiscreteDynamicsWorld& world, const std::vector<BulletCollider>& colliders) {
+  if (children.size() < 2) return;
+  btTransform toLocal = body_->getWorldTransform().inverse();
+  bool moved = false;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    btTransform local = toLocal * colliders[static_cast<std::size_t>(children[i])].pose();
+    int index = static_cast<int>(i);
+    if (NearlyEqual(local, compound_->getChildTransform(index))) continue;
+    compound_->updateChildTransform(index, local, false);
+    moved = true;
+  }
+  if (!moved) return;
+  compound_->recalculateLocalAabb();
+  world.updateSingleAabb(body_.get());
+}
+
+void BulletBody::ApplyMotion() {
+  Rigidbody& r = *rigidbody_;
+  if (!mode_.kinematic) {
+    if (r.velocitySet_) body_->setLinearVelocity(ToBt(r.velocity_));
+    if (r.angularVelocitySet_) body_->setAngularVelocity(ToBt(r.angularVelocity_));
+    if (mode_.freeze) body_->setAngularVelocity(btVector3(0, 0, 0));
+    if (r.torqueImpulse_ != Vec3(0.0f)) body_->applyTorqueImpulse(ToBt(r.torqueImpulse_));
+  }
+  r.velocitySet_ = false;
+  r.angularVelocitySet_ = false;
+  r.torqueImpulse_ = Vec3(0.0f);
+}
+
+void BulletBody::WriteBack() {
+  Rigidbody& r = *rigidbody_;
+  btTransform pose = body_->getWorldTransform() * local_.inverse();
+  Transform& transform = r.transform();
+  transform.SetPosition(FromBt(pose.getOrigin()));
+  transform.SetRotation(FromBt(pose.getRotation()));
+  lastWorld_ = transform.localToWorld();
+  r.velocity_ = FromBt(body_->getLinearVelocity());
+  r.angularVelocity_ = FromBt(body_->getAngularVelocity());
+}
+
+int BulletBody::ChildSlot(int childIndex) const {
+  if (isSingleShape()) return children[0];
+  return childIndex >= 0 && childIndex < static_cast<int>(children.size())
+             ? children[static_cast<std::size_t>(childIndex)]
+             : -1;
+}
+
+}  // namespace ch

@@ -1,0 +1,121 @@
+#include "backends/bullet/BulletCollider.h"
+
+#include <algorithm>
+
+namespace ch {
+
+using namespace bullet;
+
+namespace {
+
+// Bullet's default margin, made smaller for boxes thinner than twice of it.
+constexpr float kBoxMargin = 0.04f;
+// Flat boxes (a button's face) keep this much thickness so rays and contacts still find them.
+constexpr float kMinHalfExtent = 0.005f;
+
+Vec4 ParamsOf(const Collider& c) {
+  switch (c.shape()) {
+    case Collider::Shape::Box:
+      return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
+    case Collider::Shape::Sphere:
+      return Vec4(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f, 0.0f);
+    case Collider::Shape::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(c);
+      return Vec4(capsule.radius, capsule.height, 0.0f, 0.0f);
+    }
+  }
+  return Vec4(0.0f);
+}
+
+// The shape's measures in world units: half extents, or radius (and cylinder length).
+Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
+  switch (shape) {
+    case Collider::Shape::Box:
+      return Vec4(glm::max(glm::abs(Vec3(params) * scale) * 0.5f, Vec3(kMinHalfExtent)), 0.0f);
+    case Collider::Shape::Sphere:
+      return Vec4(std::abs(params.x) * std::max({scale.x, scale.y, scale.z}), 0.0f, 0.0f, 0.0f);
+    case Collider::Shape::Capsule: {
+      float radius = std::abs(params.x) * std::max(scale.x, scale.z);
+      float height = std::abs(params.y) * scale.y;
+      return Vec4(radius, std::max(0.0f, height - 2.0f * radius), 0.0f, 0.0f);
+    }
+  }
+  return Vec4(0.0f);
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
+  switch (shape) {
+    case Collider::Shape::Box: {
+      auto box = std::make_unique<btBoxShape>(btVector3(dims.x, dims.y, dims.z));
+      box->setMargin(std::min(kBoxMargin, 0.5f * std::min({dims.x, dims.y, dims.z})));
+      return box;
+    }
+    case Collider::Shape::Sphere:
+      return std::make_unique<btSphereShape>(dims.x);
+    case Collider::Shape::Capsule:
+      return std::make_unique<btCapsuleShape>(dims.x, dims.y);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
+  const Collider& c = *collider_;
+  Mat4 world = c.transform().localToWorld();
+  Vec4 params = ParamsOf(c);
+  if (shape_ && world == world_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
+  Change change;
+  change.pose = true;
+  change.trigger = shape_ && c.isTrigger != trigger_;
+  Vec4 dims = DimsOf(c.shape(), params, ScaleOf(world));
+  if (!shape_ || dims != dims_) {
+    if (shape_) retired.push_back(std::move(shape_));
+    shape_ = MakeShape(c.shape(), dims);
+    dims_ = dims;
+    change.shape = true;
+  }
+  pose_ = PoseOf(world, c.center);
+  world_ = world;
+  center_ = c.center;
+  params_ = params;
+  trigger_ = c.isTrigger;
+  return change;
+}
+
+void BulletCollider::AddObject(btCollisionWorld& world, int slot) {
+  bool isStatic = body < 0;
+  object_ = std::make_unique<btCollisionObject>();
+  object_->setCollisionShape(shape_.get());
+  object_->setWorldTransform(pose_);
+  object_->setUserIndex(slot);
+  object_->setUserIndex2(body);
+  object_->setUserIndex3((trigger_ ? kTriggerObject : 0) | (isStatic ? kStaticObject : 0));
+  int flags = isStatic ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object_->setCollisionFlags(flags);
+  // Static objects sleep so the world never refreshes their bounds; we do when they move.
+  object_->forceActivationState(isStatic ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+  world.addCollisionObject(object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+}
+
+void BulletCollider::RemoveObject(btCollisionWorld& world) {
+  if (!object_) return;
+  world.removeCollisionObject(object_.get());
+  object_.reset();
+}
+
+void BulletCollider::MoveObject(btCollisionWorld& world) {
+  object_->setWorldTransform(pose_);
+  world.updateSingleAabb(object_.get());
+}
+
+void BulletCollider::ReplaceObjectShape(btCollisionWorld& world) {
+  // Pairs cache algorithms made for the old shape: leave and re-enter the broadphase.
+  world.removeCollisionObject(object_.get());
+  object_->setCollisionShape(shape_.get());
+  object_->setWorldTransform(pose_);
+  world.addCollisionObject(object_.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+}
+
+}  // namespace ch

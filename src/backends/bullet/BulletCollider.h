@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "backends/bullet/BulletMath.h"
+#include "platform/physics.h"
+
+namespace ch {
+
+// The Bullet side of one registered Collider: its shape and world pose, and its own collision
+// object when it has one (triggers, and static geometry). A solid collider of a rigid body has
+// no object of its own: it is a child of the body's compound shape.
+class BulletCollider {
+ public:
+  struct Change {
+    bool shape = false;    // a new shape replaced the old one
+    bool pose = false;     // the world pose may have moved
+    bool trigger = false;  // isTrigger flipped
+  };
+
+  explicit BulletCollider(Collider& collider) : collider_(&collider) {}
+
+  Collider* collider() const { return collider_; }
+  // Unregistered: queries skip it and the next sync tears it down.
+  void Forget() { collider_ = nullptr; }
+
+  // Rereads the collider's transform and fields. A replaced shape goes to `retired`, because a
+  // body's compound may still hold it until the body is rebuilt.
+  Change Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired);
+  btCollisionShape* shape() const { return shape_.get(); }
+  std::unique_ptr<btCollisionShape> TakeShape() { return std::move(shape_); }
+  const btTransform& pose() const { return pose_; }
+  bool isTrigger() const { return trigger_; }
+  bool hasOwnObject() const { return object_ != nullptr; }
+  // A trigger, or a solid without a body, sits in the world as an object of its own.
+  bool needsOwnObject() const { return trigger_ || body < 0; }
+
+  void AddObject(btCollisionWorld& world, int slot);
+  void RemoveObject(btCollisionWorld& world);
+  void MoveObject(btCollisionWorld& world);
+  void ReplaceObjectShape(btCollisionWorld& world);
+
+  int body = -1;        // the slot of the body it moves with, or -1 for static geometry
+  bool placed = false;  // in the world, as its own object or in its body's compound
+  ObjectId receivers[2];
+
+ private:
+  Collider* collider_;
+  std::unique_ptr<btCollisionShape> shape_;
+  std::unique_ptr<btCollisionObject> object_;
+  btTransform pose_ = btTransform::getIdentity();
+  Mat4 world_{0.0f};
+  Vec3 center_{0.0f};
+  Vec4 params_{0.0f};
+  Vec4 dims_{0.0f};
+  bool trigger_ = false;
+};
+
+}  // namespace ch
