@@ -8,6 +8,14 @@ JsonFieldReader::JsonFieldReader(const PendingFields& pending, const std::vector
     : pending_(pending), sceneRoots_(sceneRoots) {}
 
 FieldReader::Node JsonFieldReader::Lookup(std::string_view field, bool required) {
+  if (!records_.empty()) {
+    field_ = records_.back().path + "." + std::string(field);
+    const auto& record = J(records_.back().node);
+    auto it = record.find(std::string(field));
+    if (it != record.end()) return &*it;
+    if (required) Fail(nullptr, "is missing");
+    return nullptr;
+  }
   field_ = std::string(field);
   for (const FieldLayer& layer : pending_.layers) {
     auto it = layer.fields->find(field_);
@@ -77,7 +85,23 @@ std::size_t JsonFieldReader::ArraySize(Node node) {
   return J(node).size();
 }
 
-FieldReader::Node JsonFieldReader::ArrayAt(Node node, std::size_t index) { return &J(node)[index]; }
+FieldReader::Node JsonFieldReader::ArrayAt(Node node, std::size_t index) {
+  lastElement_ = &J(node)[index];
+  lastIndex_ = index;
+  return lastElement_;
+}
+
+void JsonFieldReader::EnterRecord(Node node) {
+  std::string outer = field_;
+  if (node == lastElement_) field_ += "[" + std::to_string(lastIndex_) + "]";
+  if (!J(node).is_object()) Fail(node, "must be an object of members");
+  records_.push_back({node, field_, std::move(outer)});
+}
+
+void JsonFieldReader::LeaveRecord() {
+  field_ = records_.back().outerField;
+  records_.pop_back();
+}
 
 GameObject* JsonFieldReader::ReadObject(Node node) {
   if (J(node).is_null()) return nullptr;

@@ -41,8 +41,16 @@ class JsonFieldReader : public FieldReader {
   Node ArrayAt(Node node, std::size_t index) override;
   GameObject* ReadObject(Node node) override;
   [[noreturn]] void Fail(Node node, const std::string& problem) override;
+  void EnterRecord(Node node) override;
+  void LeaveRecord() override;
 
  private:
+  // A record being read: its members are looked up in `node`, named "field[i].member".
+  struct Record {
+    Node node;
+    std::string path;
+    std::string outerField;
+  };
   static const nlohmann::json& J(Node node) { return *static_cast<const nlohmann::json*>(node); }
   std::vector<float> Numbers(Node node, std::size_t minCount, std::size_t maxCount, const char* shape);
   GameObject* ResolvePath(const std::string& path) const;
@@ -51,6 +59,9 @@ class JsonFieldReader : public FieldReader {
   const std::vector<GameObject*>& sceneRoots_;
   const FieldLayer* layer_ = nullptr;  // the layer of the field being read
   std::string field_;
+  std::vector<Record> records_;
+  Node lastElement_ = nullptr;  // the array element handed out last, and its index
+  std::size_t lastIndex_ = 0;
 };
 
 // Reads the fields of every pending component, in creation order.

@@ -65,6 +65,11 @@ class Component {
   bool Call(std::string_view method);
   bool Call(std::string_view method, int argument);
   bool Call(std::string_view method, bool argument);
+  // Whether Call would find a method of that name taking no argument, an int or a bool
+  // (UI bindings check theirs before they are used).
+  bool HasMethod(std::string_view method) const { return Registered(invokables_, method); }
+  bool HasIntHandler(std::string_view method) const { return Registered(intHandlers_, method); }
+  bool HasBoolHandler(std::string_view method) const { return Registered(boolHandlers_, method); }
 
  protected:
   // Methods callable by name: parameterless ones for Invoke and button bindings, int and bool
@@ -86,6 +91,13 @@ class Component {
   }
 
  private:
+  template <class Table>
+  static bool Registered(const Table& table, std::string_view name) {
+    for (const auto& entry : table)
+      if (entry.first == name) return true;
+    return false;
+  }
+
   friend class Runtime;
   friend class GameObject;
   friend class ComponentRegistry;  // names the components it makes

@@ -16,8 +16,9 @@ class ObjectTemplate;
 // How a component reads its scene-set fields by name. The scene file gives values as JSON:
 // numbers, booleans, strings, [x,y(,z)] vectors, [r,g,b(,a)] colours, object paths for references
 // ("Crew/Body"; a leading "/" starts at the scene root), asset names for assets, and arrays of
-// any of these. A missing required field or a value of the wrong kind is a data error that names
-// the scene, the object, the component and the field.
+// any of these, and records: JSON objects whose members a type with ReadFields(FieldReader&)
+// reads by name, as a component reads its fields. A missing required field or a value of the
+// wrong kind is a data error that names the scene, the object, the component and the field.
 class FieldReader {
  public:
   virtual ~FieldReader() = default;
@@ -26,10 +27,16 @@ class FieldReader {
   void operator()(std::string_view field, T& value) {
     if (const void* node = Lookup(field, true)) Decode(node, value);
   }
+  // Whether the field was given.
   template <class T>
-  void Optional(std::string_view field, T& value) {
-    if (const void* node = Lookup(field, false)) Decode(node, value);
+  bool Optional(std::string_view field, T& value) {
+    const void* node = Lookup(field, false);
+    if (node) Decode(node, value);
+    return node != nullptr;
   }
+  // Raises a data error about the field read last (a value of the right kind that is wrong);
+  // like every data error of the reader, it does not return.
+  void Reject(const std::string& problem) { Fail(nullptr, problem); }
 
  protected:
   using Node = const void*;
@@ -46,6 +53,9 @@ class FieldReader {
   // The object a reference names; nullptr for JSON null.
   virtual GameObject* ReadObject(Node node) = 0;
   [[noreturn]] virtual void Fail(Node node, const std::string& problem) = 0;
+  // Between these, Lookup finds the members of the record `node`; errors name them by path.
+  virtual void EnterRecord(Node node) { Fail(node, "cannot hold a record here"); }
+  virtual void LeaveRecord() {}
 
  private:
   template <class T>
@@ -57,6 +67,13 @@ class FieldReader {
     } else {
       Read(node, value);
     }
+  }
+  template <class T>
+    requires requires(T& record, FieldReader& reader) { record.ReadFields(reader); }
+  void Decode(Node node, T& record) {
+    EnterRecord(node);
+    record.ReadFields(*this);
+    LeaveRecord();
   }
   template <class T>
   void Decode(Node node, std::vector<T>& values) {
