@@ -1,0 +1,43 @@
+#include "level/DieObj.h"
+
+#include "level/MaterialTint.h"
+#include "platform/tween.h"
+
+namespace ch {
+
+CH_REGISTER_COMPONENT(DieObj);
+
+DieObj::DieObj() { RegisterInvoke("HideBodyObject", &DieObj::HideBodyObject); }
+
+void DieObj::ReadFields(FieldReader& fields) {
+  fields("bodyRender", bodyRender);
+  fields("bodyRender_1", bodyRender_1);
+  fields("backPack", backPack);
+  fields("backPack_1", backPack_1);
+  fields.Optional("color", color);
+  fields("blood", blood);
+  fields.Optional("isActive", isActive);
+}
+
+void DieObj::Start() {
+  if (isActive) Active(color);
+}
+
+void DieObj::Active(Color c) {
+  color = c;
+  MaterialTint::TintFirstOfAll(*bodyRender, color);
+  MaterialTint::TintSingle(*backPack, color);
+  MaterialTint::TintSingle(*backPack_1, color);
+  MaterialTint::TintSingle(*bodyRender_1, color);
+  gameObject().SetActive(true);
+  Invoke("HideBodyObject", kWholeModelSeconds);
+  Transform& pool = blood->transform();
+  Tween::Scale(pool, pool.localScale * kBloodGrowth, kBloodSeconds);
+}
+
+void DieObj::HideBodyObject() {
+  bodyRender->gameObject().SetActive(false);
+  backPack_1->gameObject().SetActive(false);
+}
+
+}  // namespace ch

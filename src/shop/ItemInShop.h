@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "progress/ItemData.h"
+#include "progress/TypeItem.h"
+
+namespace ch {
+
+// One tile of the cosmetics shop: a locked item offers buying with money and unlocking by
+// rewarded videos (buyGroup); an unlocked one offers equipping and taking off (useGroup). Any
+// item can be tried on the preview character. Every change is saved at once.
+class ItemInShop : public Component {
+ public:
+  Ref<GameObject> buyGroup;
+  Ref<GameObject> useGroup;
+  Ref<Text> txtPrice;
+  Ref<Text> txtNumAd;
+  Ref<Image> icon;
+  Ref<Button> adsButton;
+  Ref<Button> equipButton;
+  Ref<Button> removeButton;
+  std::shared_ptr<ItemData> item;  // the very record of GameManager's list
+  TypeItem type = TypeItem::Skin;
+
+  ItemInShop();
+  void ReadFields(FieldReader& fields) override;
+
+  // Binds the tile to an item and draws it. The equip and remove buttons keep the visibility
+  // they have in the tile template.
+  void SetState(std::shared_ptr<ItemData> _item, TypeItem _type);
+  void UpdateUI();
+
+  void OnClickBuy();
+  void OnClickAds();
+  void OnClickEquip();
+  void OnClickRemove();
+  void OnClickReview();
+
+  // Unlocks the item and saves its list.
+  void GetItem();
+  // A video this tile asked for has paid out.
+  void OnWatchAdsDone();
+
+ private:
+  void SaveList();
+  void ShowEquipped(bool equipped);
+};
+
+}  // namespace ch
