@@ -2,18 +2,13 @@
 // and hit-tested, and steady frames of the level HUD with the heap allocations they make.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "../tests/support/HeadlessHarness.h"
+#include "../tests/support/KeptManagers.h"
 #include "AllocationCounter.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAds.h"
-#include "engine/TweenManager.h"
 #include "level/LevelManager.h"
-#include "platform/input.h"
 #include "platform/json.h"
-#include "platform/ui.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
 #include "shop/ItemShopManager.h"
@@ -23,50 +18,36 @@
 namespace ch::bench {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The runtime with the systems a screen needs and the loading scene's managers, which hold the
 // shipped item catalogue as the player's lists.
 class GameScreens {
  public:
   GameScreens() {
-    Screen::Set(1080, 2340);
-    Prefs::Install(&prefs_);
-    AdService::Install(&ads_);
-    TweenManager::Install(&tweens_);
-    GameManager::Instance = nullptr;
-    AdManager::Instance = nullptr;
-    runtime_ = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
-    for (FrameSystem* system : {static_cast<FrameSystem*>(&inputSystem_), static_cast<FrameSystem*>(&ui_),
-                                static_cast<FrameSystem*>(&tweens_)})
-      runtime_->AddSystem(system);
-    GameObject* managers = runtime_->CreateObject("Managers");
-    runtime_->KeepAcrossLoads(managers);
-    game_ = managers->AddComponent<GameManager>();
-    game_->SetEnabled(false);
-    managers->AddComponent<AdManager>();
+    test::HeadlessHarness::ForgetInstances<GameManager, AdManager>();
+    platform_.Start({.settings = {CH_CONTENT_DIR, 1},
+                     .screenWidth = 1080,
+                     .screenHeight = 2340,
+                     .prefs = true,
+                     .ads = true,
+                     .input = true,
+                     .ui = true,
+                     .tweens = true});
+    game_ = test::KeepManagers<AdManager>(runtime());
     LoadList("catalogue/hats.json", game_->listHat);
     LoadList("catalogue/skins.json", game_->listSkin);
     LoadList("catalogue/pets.json", game_->listPet);
   }
-  ~GameScreens() {
-    runtime_.reset();
-    TweenManager::Install(nullptr);
-    AdService::Install(nullptr);
-    Prefs::Install(nullptr);
-  }
 
-  Runtime& runtime() { return *runtime_; }
-  UiEvents& ui() { return ui_; }
+  Runtime& runtime() { return *platform_.runtime; }
+  UiEvents& ui() { return platform_.ui; }
   GameManager& game() { return *game_; }
   std::size_t tiles() const {
     std::size_t n = 0;
     for (const auto* list : {&game_->listHat, &game_->listSkin, &game_->listPet}) n += list->data.size();
     return n;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->RunFrame(kFrame);
-  }
+  void Frame() { platform_.Frame(); }
+  void Frames(int n) { platform_.Frames(n); }
 
  private:
   static void LoadList(const std::string& file, ListItemData& list) {
@@ -74,13 +55,7 @@ class GameScreens {
     if (!FromJson(AssetStore::Get().Find<TextAsset>(file)->text, list, error)) Log::Error(file, ": ", error);
   }
 
-  MemoryPrefs prefs_;
-  RecordingAds ads_;
-  HeadlessInput input_;
-  InputSystem inputSystem_{input_};
-  UiEvents ui_;
-  TweenManager tweens_;
-  std::unique_ptr<Runtime> runtime_;
+  test::HeadlessHarness platform_;
   GameManager* game_ = nullptr;
 };
 
@@ -124,7 +99,7 @@ void BM_GameUiLevelHudSteadyFrame(benchmark::State& state) {
   UIManager::Instance->UpdateUIInGame(0.4f, 3);
   screens.Frames(120);
   std::size_t before = AllocationCounter::count();
-  for (auto _ : state) screens.runtime().RunFrame(kFrame);
+  for (auto _ : state) screens.Frame();
   state.counters["allocs_per_frame"] =
       benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
 }

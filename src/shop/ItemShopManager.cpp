@@ -68,31 +68,13 @@ void ItemShopManager::Track(Ref<ItemInShop>& tracked, ItemInShop& tile) {
   tracked = &tile;
 }
 
-void ItemShopManager::ChangeHat(ItemInShop* tile) {
-  if (!tile) {
-    previewModel->LoadHat(0);
-    return;
-  }
-  Track(currentHat, *tile);
-  previewModel->LoadHat(tile->item->id);
-}
+void ItemShopManager::ChangeHat(ItemInShop* tile) { Change(currentHat, tile, &PreviewModel::LoadHat); }
+void ItemShopManager::ChangeSkin(ItemInShop* tile) { Change(currentSkin, tile, &PreviewModel::LoadSkin); }
+void ItemShopManager::ChangePet(ItemInShop* tile) { Change(currentPet, tile, &PreviewModel::LoadPet); }
 
-void ItemShopManager::ChangeSkin(ItemInShop* tile) {
-  if (!tile) {
-    previewModel->LoadSkin(0);
-    return;
-  }
-  Track(currentSkin, *tile);
-  previewModel->LoadSkin(tile->item->id);
-}
-
-void ItemShopManager::ChangePet(ItemInShop* tile) {
-  if (!tile) {
-    previewModel->LoadPet(0);
-    return;
-  }
-  Track(currentPet, *tile);
-  previewModel->LoadPet(tile->item->id);
+void ItemShopManager::Change(Ref<ItemInShop>& tracked, ItemInShop* tile, void (PreviewModel::*load)(int)) {
+  if (tile) Track(tracked, *tile);
+  ((*previewModel).*load)(tile ? tile->item->id : 0);
 }
 
 void ItemShopManager::PreviewHats(ItemInShop* tile) { previewModel->LoadHat(tile->item->id); }

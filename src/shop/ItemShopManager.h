@@ -45,6 +45,8 @@ class ItemShopManager : public Component, public Singleton<ItemShopManager> {
  private:
   // False, after one message, when the template gives no tile.
   bool AddTile(const std::shared_ptr<ItemData>& record, TypeItem type, GameObject& content);
+  // Dresses the preview with `load`; a tile given becomes the tracked one of its kind.
+  void Change(Ref<ItemInShop>& tracked, ItemInShop* tile, void (PreviewModel::*load)(int));
   static void Track(Ref<ItemInShop>& tracked, ItemInShop& tile);
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/HeadlessHarness.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "platform/audio.h"
 
@@ -19,30 +20,20 @@ AudioClip* MakeClip(const std::string& name, float seconds) {
   return clip;
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public ::testing::Test, public test::HeadlessHarness {
  protected:
   void SetUp() override {
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR "/../audio", 1});
-    AudioDevice::Install(&device);
+    Start({.settings = {CH_FIXTURE_DIR "/../audio", 1}, .audio = true});
     step = MakeClip("step_1", 0.5f);
     knife = MakeClip("knife", 0.3f);
   }
-  void TearDown() override {
-    runtime.reset();
-    AudioDevice::Install(nullptr);
-  }
+  void TearDown() override { Stop(); }
   AudioListener* AddListener() { return runtime->CreateObject("Camera")->AddComponent<AudioListener>(); }
   AudioSource* AddSource(AudioClip* clip) {
     auto* source = runtime->CreateObject("Source")->AddComponent<AudioSource>();
     source->clip = clip;
     return source;
   }
-  void Seconds(float s) {
-    for (int i = 0; i < int(s * 60.0f + 0.5f); ++i) runtime->RunFrame(1.0f / 60.0f);
-  }
-
-  HeadlessAudio device;
-  std::unique_ptr<Runtime> runtime;
   AudioClip* step = nullptr;
   AudioClip* knife = nullptr;
 };
@@ -67,9 +58,9 @@ TEST_P(AudioListenerCaseTest, SoundReachesTheDeviceOnlyWhileTheListenerIsOn) {
   AudioSource* source = AddSource(step);
   source->Play();
   EXPECT_EQ(AudioListener::on(), c.audible);
-  EXPECT_EQ(device.listenerOn(), c.audible);
+  EXPECT_EQ(audio.listenerOn(), c.audible);
   EXPECT_EQ(source->isPlaying(), c.audible);
-  EXPECT_EQ(device.playedClips(), c.audible ? Clips{"step_1"} : Clips{});
+  EXPECT_EQ(audio.playedClips(), c.audible ? Clips{"step_1"} : Clips{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioListenerCaseTest,
@@ -90,8 +81,8 @@ TEST_F(AudioTest, RecordKeepsThePlaysOfTheOnPeriodsInOrder) {
   listener->SetEnabled(true);
   source->clip = step;
   source->Play();
-  EXPECT_EQ(device.playedClips(), (Clips{"step_1", "knife", "step_1"}));
-  for (const HeadlessAudio::Played& p : device.played()) EXPECT_TRUE(p.listenerOn) << p.clip;
+  EXPECT_EQ(audio.playedClips(), (Clips{"step_1", "knife", "step_1"}));
+  for (const HeadlessAudio::Played& p : audio.played()) EXPECT_TRUE(p.listenerOn) << p.clip;
 }
 
 TEST_F(AudioTest, SwitchingOffSilencesWhatIsPlaying) {
@@ -102,7 +93,7 @@ TEST_F(AudioTest, SwitchingOffSilencesWhatIsPlaying) {
   ASSERT_TRUE(source->isPlaying());
   listener->SetEnabled(false);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_FALSE(device.listenerOn());
+  EXPECT_FALSE(audio.listenerOn());
 }
 
 TEST_F(AudioTest, VoiceSoundsForItsClipsLengthUnlessItLoops) {
@@ -129,7 +120,7 @@ TEST_F(AudioTest, PlayingAgainRestartsInsteadOfStacking) {
   source->Play();
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_EQ(device.playCount(), 2u);
+  EXPECT_EQ(audio.playCount(), 2u);
 }
 
 TEST_F(AudioTest, DisabledSourceStopsAndStaysSilent) {
@@ -140,13 +131,13 @@ TEST_F(AudioTest, DisabledSourceStopsAndStaysSilent) {
   source->SetEnabled(false);
   EXPECT_FALSE(source->isPlaying());
   source->Play();
-  EXPECT_EQ(device.playCount(), 1u);
+  EXPECT_EQ(audio.playCount(), 1u);
 }
 
 TEST_F(AudioTest, SourceWithoutClipPlaysNothing) {
   AddListener();
   AddSource(nullptr)->Play();
-  EXPECT_EQ(device.playCount(), 0u);
+  EXPECT_EQ(audio.playCount(), 0u);
 }
 
 TEST_F(AudioTest, PlayOnAwakeSoundsWhenTheSourceComesAlive) {
@@ -156,9 +147,9 @@ TEST_F(AudioTest, PlayOnAwakeSoundsWhenTheSourceComesAlive) {
   auto* source = holder->AddComponent<AudioSource>();
   source->clip = knife;
   source->playOnAwake = true;
-  EXPECT_EQ(device.playCount(), 0u);
+  EXPECT_EQ(audio.playCount(), 0u);
   holder->SetActive(true);
-  EXPECT_EQ(device.playedClips(), Clips{"knife"});
+  EXPECT_EQ(audio.playedClips(), Clips{"knife"});
 }
 
 TEST_F(AudioTest, FindGivesTheScenesListenerUntilItIsDestroyed) {
@@ -166,7 +157,7 @@ TEST_F(AudioTest, FindGivesTheScenesListenerUntilItIsDestroyed) {
   AudioListener* listener = AddListener();
   EXPECT_EQ(AudioListener::Find(), listener);
   runtime->Destroy(&listener->gameObject());
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   EXPECT_EQ(AudioListener::Find(), nullptr);
   EXPECT_FALSE(AudioListener::on());
 }
@@ -178,12 +169,12 @@ TEST_F(AudioTest, SceneCanStartMutedAndSwitchOnLater) {
   EXPECT_FLOAT_EQ(steps->volume, 0.5f);
   EXPECT_TRUE(steps->loop);
   EXPECT_FALSE(AudioListener::on());
-  EXPECT_EQ(device.playCount(), 0u);
+  EXPECT_EQ(audio.playCount(), 0u);
   AudioListener::Find()->SetEnabled(true);
   steps->Play();
-  ASSERT_EQ(device.played().size(), 1u);
-  EXPECT_FLOAT_EQ(device.played()[0].volume, 0.5f);
-  EXPECT_TRUE(device.played()[0].loop);
+  ASSERT_EQ(audio.played().size(), 1u);
+  EXPECT_FLOAT_EQ(audio.played()[0].volume, 0.5f);
+  EXPECT_TRUE(audio.played()[0].loop);
 }
 
 TEST_F(AudioTest, RecordOfALongRunIsBounded) {
@@ -191,8 +182,8 @@ TEST_F(AudioTest, RecordOfALongRunIsBounded) {
   AudioSource* source = AddSource(step);
   const std::size_t total = 2 * HeadlessAudio::kRecordCapacity + 3;
   for (std::size_t i = 0; i < total; ++i) source->Play();
-  EXPECT_EQ(device.playCount(), total);
-  EXPECT_EQ(device.played().size(), HeadlessAudio::kRecordCapacity);
+  EXPECT_EQ(audio.playCount(), total);
+  EXPECT_EQ(audio.played().size(), HeadlessAudio::kRecordCapacity);
 }
 
 }  // namespace

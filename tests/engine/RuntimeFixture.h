@@ -1,22 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "../support/RuntimeHarness.h"
 #include "Probe.h"
 
 namespace ch::test {
 
-class RuntimeFixture : public ::testing::Test {
+class RuntimeFixture : public ::testing::Test, public RuntimeHarness {
  protected:
   void SetUp() override {
     Probe::Journal().clear();
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR "/engine", 7});
+    StartRuntime({CH_FIXTURE_DIR "/engine", 7});
   }
   void TearDown() override { runtime.reset(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(1.0f / 60.0f);
-  }
   std::vector<std::string> TakeJournal() {
     std::vector<std::string> out;
     out.swap(Probe::Journal());
@@ -26,7 +22,6 @@ class RuntimeFixture : public ::testing::Test {
     GameObject* o = runtime->Find(name);
     return o ? o->GetComponent<Probe>() : nullptr;
   }
-  std::unique_ptr<Runtime> runtime;
 };
 
 }  // namespace ch::test

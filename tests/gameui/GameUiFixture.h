@@ -4,19 +4,12 @@
 // UI systems, preferences in memory and recording service doubles.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "../support/HeadlessHarness.h"
+#include "../support/KeptManagers.h"
 #include "TestContent.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAds.h"
-#include "backends/headless/RecordingAnalytics.h"
-#include "backends/headless/RecordingWeb.h"
-#include "engine/TweenManager.h"
 #include "level/LevelManager.h"
-#include "platform/input.h"
-#include "platform/ui.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -25,47 +18,25 @@
 
 namespace ch::test {
 
-class GameUiFixture : public ::testing::Test {
+class GameUiFixture : public ::testing::Test, public HeadlessHarness {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
   void SetUp() override {
-    Screen::Set(1080, 1920);
-    Prefs::Install(&prefs);
-    AdService::Install(&ads);
-    AnalyticsService::Install(&analytics);
-    WebOpener::Install(&web);
-    GameManager::Instance = nullptr;
-    AdManager::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    LevelManager::Instance = nullptr;
-    UIManager::Instance = nullptr;
-    runtime = std::make_unique<Runtime>(RuntimeSettings{content.dir(), 7});
-    TweenManager::Install(&tweens);
-    runtime->AddSystem(&inputSystem);
-    runtime->AddSystem(&ui);
-    runtime->AddSystem(&tweens);
+    ForgetInstances<GameManager, AdManager, AnalyticsManager, LevelManager, UIManager>();
+    Start({.settings = {content.dir(), 7},
+           .screenWidth = 1080,
+           .screenHeight = 1920,
+           .prefs = true,
+           .ads = true,
+           .analytics = true,
+           .web = true,
+           .input = true,
+           .ui = true,
+           .tweens = true});
     ASSERT_TRUE(DeploymentSettings::Load());
-    MakeManagers();
+    // The start-up sequence stays off: each test sets the progress it needs.
+    game = KeepManagers<AdManager, AnalyticsManager>(*runtime);
   }
-  void TearDown() override {
-    runtime.reset();
-    TweenManager::Install(nullptr);
-    Prefs::Install(nullptr);
-    AdService::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-    WebOpener::Install(nullptr);
-  }
-
-  // The start-up sequence stays off: each test sets the progress it needs.
-  void MakeManagers() {
-    GameObject* managers = runtime->CreateObject("Managers");
-    runtime->KeepAcrossLoads(managers);
-    game = managers->AddComponent<GameManager>();
-    game->SetEnabled(false);
-    managers->AddComponent<AdManager>();
-    managers->AddComponent<AnalyticsManager>();
-  }
+  void TearDown() override { Stop(); }
 
   // Writes and loads a level scene, then runs its first frame.
   void PlayLevel(int level, int bonusMoney = 100, int crewmates = 2) {
@@ -75,11 +46,6 @@ class GameUiFixture : public ::testing::Test {
     Frame();
     hud = UIManager::Instance.get();
     ASSERT_NE(hud, nullptr);
-  }
-
-  void Frame(float dt = kFrame) { runtime->RunFrame(dt); }
-  void RunSeconds(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames) Frame();
   }
 
   // An object of the level UI by its path below the template's root.
@@ -94,24 +60,11 @@ class GameUiFixture : public ::testing::Test {
     EXPECT_NE(part, nullptr) << path;
     return *part;
   }
+  using HeadlessHarness::Tap;
   // A press and release on the element's centre, delivered by the next frame.
-  void Tap(const std::string& path) {
-    const Vec2 at = UiLayout::ScreenCenter(UiPart<RectTransform>(path));
-    input.Press(at);
-    input.Release();
-    Frame();
-  }
+  void Tap(const std::string& path) { Tap(UiLayout::ScreenCenter(UiPart<RectTransform>(path))); }
 
   TestContent content;
-  MemoryPrefs prefs;
-  RecordingAds ads;
-  RecordingAnalytics analytics;
-  RecordingWeb web;
-  HeadlessInput input;
-  InputSystem inputSystem{input};
-  UiEvents ui;
-  TweenManager tweens;
-  std::unique_ptr<Runtime> runtime;
   GameManager* game = nullptr;
   UIManager* hud = nullptr;
 };

@@ -23,7 +23,7 @@ class MenusTest : public GameUiFixture {
     PlayLevel(level);
     Tap("SafeArea/TapToStart");
     LevelManager::Instance->EndLevel(true);
-    RunSeconds(LevelManager::kEndDelay + 0.1f);
+    Seconds(LevelManager::kEndDelay + 0.1f);
   }
   std::string Star(int i) const { return std::string(kRate) + "/Panel/Stars/Star" + std::to_string(i); }
 };
@@ -74,9 +74,9 @@ TEST_P(RatingTest, AnyStarRatesAndTheTopStarsOpenTheStorePage) {
   if (GetParam().opensStore) {
     EXPECT_EQ(web.opened[0], DeploymentSettings::Get().storePage);
   }
-  RunSeconds(0.4f);
+  Seconds(0.4f);
   EXPECT_TRUE(Ui(kRate).activeSelf());
-  RunSeconds(0.2f);
+  Seconds(0.2f);
   EXPECT_FALSE(Ui(kRate).activeSelf());
 }
 

@@ -17,7 +17,16 @@ class WinPopupTest : public GameUiFixture {
     PlayLevel(level, bonusMoney);
     Tap("SafeArea/TapToStart");
     LevelManager::Instance->EndLevel(true);
-    RunSeconds(LevelManager::kEndDelay + 0.5f);
+    Seconds(LevelManager::kEndDelay + 0.5f);
+  }
+  // Wins level 5 with the bonus bar at `processBonus`, a cap the one candidate for a new bonus
+  // item, and level 6 ready to follow.
+  void WinWithBonusBarAt(int processBonus) {
+    game->listHat.data.push_back(std::make_shared<ItemData>(ItemData{1, "Cap", false, 100, 1, 0}));
+    game->currentItemBonus = "Old";
+    game->processBonus = processBonus;
+    WinLevel(5);
+    content.WriteLevel(6);
   }
   std::string Shown(const std::string& label) const { return UiPart<Text>(kPopup + label).text; }
   // Icons that went out since the last call: each has ended its flight.
@@ -102,11 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BonusBarTest,
                                            BonusStep{80, "100%", 1.0f, true, 0}));
 
 TEST_F(WinPopupTest, AFullBarChoosesANewBonusItemWhenTheLevelIsLeft) {
-  game->listHat.data.push_back(std::make_shared<ItemData>(ItemData{1, "Cap", false, 100, 1, 0}));
-  game->currentItemBonus = "Old";
-  game->processBonus = 80;
-  WinLevel(5);
-  content.WriteLevel(6);
+  WinWithBonusBarAt(80);
   EXPECT_EQ(game->currentItemBonus, "Old");
   hud->ChangeScene();
   EXPECT_EQ(game->currentItemBonus, "Cap");
@@ -114,11 +119,7 @@ TEST_F(WinPopupTest, AFullBarChoosesANewBonusItemWhenTheLevelIsLeft) {
 }
 
 TEST_F(WinPopupTest, ABarThatIsNotFullKeepsTheBonusItem) {
-  game->listHat.data.push_back(std::make_shared<ItemData>(ItemData{1, "Cap", false, 100, 1, 0}));
-  game->currentItemBonus = "Old";
-  game->processBonus = 20;
-  WinLevel(5);
-  content.WriteLevel(6);
+  WinWithBonusBarAt(20);
   hud->ChangeScene();
   EXPECT_EQ(game->currentItemBonus, "Old");
 }
@@ -142,7 +143,7 @@ TEST_F(WinPopupTest, ClaimingTheFullBarShowsTheItemWithTurningLight) {
   Frame();
   EXPECT_TRUE(hud->gachaPanel->activeSelf());
   EXPECT_FALSE(hud->claimGacha->gameObject().activeSelf());
-  RunSeconds(2.0f);
+  Seconds(2.0f);
   const float turned = 2.0f * Degrees(std::acos(std::abs(hud->lightGacha->transform().rotation().w)));
   EXPECT_GT(turned, 90.0f) << "a turn towards 360 degrees must not be taken as no turn";
 }

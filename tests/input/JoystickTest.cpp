@@ -138,7 +138,7 @@ TEST_F(JoystickTest, PhysicsStepsSeeTheDirectionOfTheirOwnFrame) {
   reader->joystick = joystick;
   input.Press({300, 300});
   input.MoveTo({400, 300});
-  runtime->RunFrame(0.02f);
+  Frame(0.02f);
   Expect(reader->seen, {1, 0});
 }
 

@@ -56,7 +56,7 @@ TEST_F(PointerTest, DownIsSeenForExactlyOneFrameByEveryHook) {
   Frame();
   input.Press({300, 300});
   // 0.04 s frames hold two physics steps each; both steps of the press frame see it.
-  for (int i = 0; i < 10; ++i) runtime->RunFrame(0.04f);
+  for (int i = 0; i < 10; ++i) Frame(0.04f);
   EXPECT_EQ(watcher->updatesSeeingDown, 1);
   EXPECT_EQ(watcher->fixedStepsSeeingDown, 2);
 }
@@ -73,8 +73,8 @@ TEST_F(PointerTest, SecondPressWhileDownOnlyMovesThePointer) {
 TEST_F(PointerTest, NothingIsReportedWithoutAnInputSystem) {
   input.Press({100, 100});
   Frame();
-  runtime->RemoveSystem(system.get());
-  system.reset();
+  runtime->RemoveSystem(inputSystem.get());
+  inputSystem.reset();
   EXPECT_FALSE(Input::PointerDown());
   EXPECT_FALSE(Input::PointerHeld());
   EXPECT_EQ(Input::PointerPosition(), Vec2(0.0f));

@@ -16,8 +16,7 @@ TEST_F(AgentLifecycleTest, AgentMadeAfterTheBuildJoinsAndWalks) {
   NavMeshAgent* late = AddAgent("Late", -3, 0);
   EXPECT_TRUE(late->isOnNavMesh());
   late->SetDestination(Vec3(3, kFloorY, 0));
-  EXPECT_TRUE(RunUntil(
-      [&] { return Resting(*late) && Distance(late->transform().position(), Vec3(3, kFloorY, 0)) <= 0.3f; }, 5));
+  EXPECT_TRUE(ArrivesAt(*late, Vec3(3, kFloorY, 0), 5));
 }
 
 TEST_F(AgentLifecycleTest, DeactivatedAgentLeavesAndComesBackWhereItIs) {
@@ -36,7 +35,7 @@ TEST_F(AgentLifecycleTest, DeactivatedAgentLeavesAndComesBackWhereItIs) {
   EXPECT_TRUE(agent->isOnNavMesh());
   Frames(1);
   EXPECT_LT(Flat(agent->transform().position(), Vec3(0, kFloorY, 5)), 0.1f);
-  EXPECT_TRUE(RunUntil([&] { return Resting(*agent) && Distance(agent->transform().position(), spot) <= 0.3f; }, 10));
+  EXPECT_TRUE(ArrivesAt(*agent, spot, 10));
 }
 
 TEST_F(AgentLifecycleTest, WarpMovesAtOnceAndTheAgentWalksOn) {
@@ -53,7 +52,7 @@ TEST_F(AgentLifecycleTest, WarpMovesAtOnceAndTheAgentWalksOn) {
   EXPECT_GT(std::abs(landed.x), 0.5f);
   EXPECT_LT(std::abs(landed.z), 0.1f);
   EXPECT_EQ(agent->velocity(), Vec3(0.0f));
-  EXPECT_TRUE(RunUntil([&] { return Resting(*agent) && Distance(agent->transform().position(), spot) <= 0.3f; }, 10));
+  EXPECT_TRUE(ArrivesAt(*agent, spot, 10));
 }
 
 TEST_F(AgentLifecycleTest, AgentFarFromAnyFloorStaysOffTheMesh) {
@@ -98,8 +97,7 @@ TEST_F(AgentLifecycleTest, SceneFileBuildsMeshGateAndAgent) {
       "components": [ { "type": "NavMeshAgent", "fields": { "speed": 2, "stoppingDistance": 0.5 } } ] }
   ] })";
   runtime.reset();
-  runtime = std::make_unique<Runtime>(RuntimeSettings{content.string(), 1});
-  runtime->AddSystem(navigation.get());
+  StartRuntime({content.string(), 1}, {navigation.get()});
   ASSERT_TRUE(runtime->LoadSceneNow("NavRoom"));
   fs::remove_all(content);
 

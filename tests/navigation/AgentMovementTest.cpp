@@ -20,7 +20,7 @@ TEST_F(AgentMovementTest, WalksAroundAWallToItsSpotAndRestsThere) {
     Vec3 p = body.position();
     if (std::abs(p.x) < 0.45f && std::abs(p.z) < 4.2f) crossedWall = true;
   };
-  ASSERT_TRUE(RunUntil([&] { return Resting(*agent) && Distance(body.position(), spot) <= 0.3f; }, 10, watch));
+  ASSERT_TRUE(ArrivesAt(*agent, spot, 10, watch));
   EXPECT_FALSE(crossedWall);
   EXPECT_LE(agent->remainingDistance(), 0.3f);
   EXPECT_FLOAT_EQ(body.position().y, kFloorY);
@@ -80,7 +80,7 @@ TEST_F(AgentMovementTest, StopsAtOnceWhenToldAndGoesOnWhenReleased) {
   agent->isStopped = false;
   Frames(3);
   EXPECT_GT(Magnitude(agent->velocity()), 0.0f);
-  EXPECT_TRUE(RunUntil([&] { return Resting(*agent) && Distance(agent->transform().position(), spot) <= 0.3f; }, 10));
+  EXPECT_TRUE(ArrivesAt(*agent, spot, 10));
 }
 
 TEST_F(AgentMovementTest, StoppedAgentHoldsItsPlaceWhenAnotherWalksIntoIt) {
@@ -127,7 +127,7 @@ TEST_P(SpeedTest, NeverOutrunsItsSpeed) {
   Vec3 last = agent->transform().position();
   float fastest = 0;
   for (int step = 0; step < 150; ++step) {
-    runtime->RunFrame(Runtime::kFixedStep);  // one fixed step a frame
+    Frame(Runtime::kFixedStep);  // one fixed step a frame
     Vec3 now = agent->transform().position();
     fastest = std::max(fastest, Distance(now, last) / Runtime::kFixedStep);
     last = now;

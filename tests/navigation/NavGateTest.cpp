@@ -16,8 +16,7 @@ class NavGateFixture : public NavigationFixture {
     Build();
   }
   bool ReachesTheFarRoom(float seconds) {
-    return RunUntil([&] { return Resting(*agent) && Distance(agent->transform().position(), kFarSpot) <= 0.3f; },
-                    seconds);
+    return ArrivesAt(*agent, kFarSpot, seconds);
   }
   const Vec3 kFarSpot{5, kFloorY, 0};
   NavGate* gate = nullptr;
@@ -95,12 +94,11 @@ TEST_F(NavigationFixture, ClosedGateSendsAgentsRoundByAnotherDoorway) {
   agent->SetDestination(spot);
   float crossingZ = 0;
   Vec3 last = agent->transform().position();
-  ASSERT_TRUE(RunUntil([&] { return Resting(*agent) && Distance(agent->transform().position(), spot) <= 0.3f; }, 15,
-                       [&] {
-                         Vec3 now = agent->transform().position();
-                         if (last.x < 0 && now.x >= 0) crossingZ = now.z;
-                         last = now;
-                       }));
+  ASSERT_TRUE(ArrivesAt(*agent, spot, 15, [&] {
+    Vec3 now = agent->transform().position();
+    if (last.x < 0 && now.x >= 0) crossingZ = now.z;
+    last = now;
+  }));
   EXPECT_GT(crossingZ, 3.0f);
 }
 

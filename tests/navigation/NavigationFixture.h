@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/RuntimeHarness.h"
 #include "backends/recast/RecastNavigation.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
@@ -11,15 +12,13 @@
 namespace ch::test {
 
 inline constexpr float kFloorY = -0.113f;
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 // A runtime with the navigation system; scenes are built in code, then Build() makes the mesh.
-class NavigationFixture : public ::testing::Test {
+class NavigationFixture : public ::testing::Test, public RuntimeHarness {
  protected:
   void SetUp() override {
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR, 1});
     navigation = std::make_unique<RecastNavigation>();
-    runtime->AddSystem(navigation.get());
+    StartRuntime({CH_FIXTURE_DIR, 1}, {navigation.get()});
   }
   void TearDown() override {
     runtime.reset();
@@ -51,25 +50,25 @@ class NavigationFixture : public ::testing::Test {
     return agent;
   }
   void Build() { navigation->SceneBuilt(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
   // Runs frames until `done` holds (true) or `seconds` of game time pass (false); `watch` sees
   // every frame. `done` is asked from the first tenth of a second on, so that a walk ordered just
   // before has begun (the first frames may hold no fixed step).
   bool RunUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& watch = {}) {
     for (float t = 0; t < seconds; t += kFrame) {
-      runtime->RunFrame(kFrame);
+      Frame();
       if (watch) watch();
       if (t >= 0.1f && done()) return true;
     }
     return false;
   }
+  // Runs until the agent rests within 0.3 of `spot` (true) or `seconds` pass (false).
+  bool ArrivesAt(const NavMeshAgent& agent, Vec3 spot, float seconds, const std::function<void()>& watch = {}) {
+    return RunUntil([&] { return Resting(agent) && Distance(agent.transform().position(), spot) <= 0.3f; }, seconds,
+                    watch);
+  }
   static bool Resting(const NavMeshAgent& agent) { return agent.velocity() == Vec3(0.0f); }
   static float Flat(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
-  std::unique_ptr<Runtime> runtime;
   std::unique_ptr<RecastNavigation> navigation;
 };
 

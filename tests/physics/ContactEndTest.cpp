@@ -87,7 +87,7 @@ TEST_F(ContactEnd, ReactivatedSideStartsANewContact) {
 
 TEST_F(ContactEnd, ExitArrivesInTheFrameTheObjectIsDestroyedIn) {
   runtime->Destroy(crew);
-  runtime->RunFrame(0.001f);  // too short for a physics step: the exit comes with the destruction
+  Frame(0.001f);  // too short for a physics step: the exit comes with the destruction
   EXPECT_THAT(heard["DeadBody"], ElementsAre("enter Crewmate@Crew", "exit Crewmate@Crew"));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/RuntimeHarness.h"
 #include "backends/bullet/BulletWorld.h"
 #include "platform/physics.h"
 
@@ -26,10 +27,10 @@ class ContactProbe : public Component {
 };
 
 // A runtime with the Bullet world stepping in it, and builders for small scenes.
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public ::testing::Test, public RuntimeHarness {
  protected:
   void SetUp() override {
-    runtime = std::make_unique<Runtime>(RuntimeSettings{});
+    StartRuntime({});
     StartWorld();
   }
   void TearDown() override {
@@ -40,11 +41,6 @@ class PhysicsFixture : public ::testing::Test {
     world = std::make_unique<BulletWorld>();
     runtime->AddSystem(world.get());
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(1.0f / 60.0f);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
   GameObject* Object(const std::string& name, Vec3 position, GameObject* parent = nullptr,
                      const std::string& tag = "") {
     GameObject* o = runtime->CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -90,7 +86,6 @@ class PhysicsFixture : public ::testing::Test {
     return floor;
   }
 
-  std::unique_ptr<Runtime> runtime;
   std::unique_ptr<BulletWorld> world;
   std::map<std::string, std::vector<std::string>> heard;
 };

@@ -5,14 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/ParsedList.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "platform/json.h"
-#include "progress/ListItemData.h"
 
 namespace ch {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ParsedList;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -26,13 +27,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-ListItemData Parse(const std::string& text) {
-  ListItemData list;
-  std::string error;
-  EXPECT_TRUE(FromJson(text, list, error)) << error;
-  return list;
 }
 
 class FirstHeadlessRun : public ::testing::Test {
@@ -69,12 +63,14 @@ TEST_F(FirstHeadlessRun, LeavesTheStartUpProgressTheCatalogueAndAQuietAnalyticsL
 
   const std::pair<const char*, const char*> lists[] = {
       {"ListSkins", "catalogue/skins.json"}, {"ListHats", "catalogue/hats.json"}, {"ListPets", "catalogue/pets.json"}};
-  for (const auto& [key, catalogue] : lists)
-    EXPECT_EQ(prefs.GetString(key), ToJson(Parse(ReadFile(fs::path(CH_CONTENT_DIR) / catalogue)))) << key;
+  for (const auto& [key, catalogue] : lists) {
+    const ListItemData shipped = ParsedList(ReadFile(fs::path(CH_CONTENT_DIR) / catalogue), catalogue);
+    EXPECT_EQ(prefs.GetString(key), ToJson(shipped)) << key;
+  }
 
   const int kind = prefs.GetInt("CurrentTypeBonus", -1);
   ASSERT_TRUE(kind >= 0 && kind <= 2);
-  ListItemData bonusList = Parse(prefs.GetString(lists[kind].first));
+  ListItemData bonusList = ParsedList(prefs.GetString(lists[kind].first), lists[kind].first);
   const std::string bonus = prefs.GetString("CurrentItemBonus");
   auto item = std::find_if(bonusList.data.begin(), bonusList.data.end(), [&](const auto& r) { return r->name == bonus; });
   ASSERT_NE(item, bonusList.data.end()) << bonus;

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "../support/ParsedList.h"
 #include "platform/json.h"
 #include "progress/ListItemData.h"
 
 namespace ch {
 namespace {
 
-ListItemData Read(const std::string& text) {
-  ListItemData list;
-  std::string error;
-  EXPECT_TRUE(FromJson(text, list, error)) << error;
-  return list;
-}
+using test::ParsedList;
 
 void ExpectRecord(const ItemData& r, int id, const std::string& name, bool unlocked, int price, int numAds, int watched) {
   EXPECT_EQ(r.id, id);
@@ -36,7 +32,7 @@ TEST(ItemDataJson, ReadsWhatItWroteInTheSameOrder) {
   ListItemData list;
   for (int id = 1; id <= 5; ++id)
     list.data.push_back(std::make_shared<ItemData>(ItemData{id, "item" + std::to_string(id), id % 2 == 0, id * 100, id, 5 - id}));
-  ListItemData back = Read(ToJson(list));
+  ListItemData back = ParsedList(ToJson(list));
   ASSERT_EQ(back.data.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     const ItemData& r = *list.data[i];
@@ -53,14 +49,14 @@ TEST(ItemDataJson, ReadsOtherLayoutsTheSame) {
     "data": [ { "numAdsWatched": 1, "price": 900, "name": "Crown", "rarity": "epic",
                 "numAds": 2, "unlocked": true, "id": 7 } ]
   })";
-  EXPECT_EQ(ToJson(Read(theirs)), ToJson(Read(ours)));
+  EXPECT_EQ(ToJson(ParsedList(theirs)), ToJson(ParsedList(ours)));
 }
 
 TEST(ItemDataJson, MissingMembersReadAsLockedWithNothingWatched) {
-  ListItemData list = Read(R"({"data":[{"id":4,"name":"Beanie","price":200,"numAds":1}]})");
+  ListItemData list = ParsedList(R"({"data":[{"id":4,"name":"Beanie","price":200,"numAds":1}]})");
   ASSERT_EQ(list.data.size(), 1u);
   ExpectRecord(*list.data[0], 4, "Beanie", false, 200, 1, 0);
-  EXPECT_TRUE(Read("{}").data.empty());
+  EXPECT_TRUE(ParsedList("{}").data.empty());
 }
 
 TEST(ItemDataJson, RefusesTextThatIsNotAnItemList) {

@@ -12,7 +12,7 @@ TEST_F(ManagerLifetime, ASecondObjectDontDestroyGoesAndTheFirstKeepsTheManagers)
   second->AddComponent<ObjectDontDestroy>();
   GameManager* secondGame = second->AddComponent<GameManager>();
   const ObjectId secondId = second->id();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
 
   EXPECT_EQ(LookupObject(secondId), nullptr);
   EXPECT_TRUE(first->keptAcrossLoads());
@@ -22,13 +22,13 @@ TEST_F(ManagerLifetime, ASecondObjectDontDestroyGoesAndTheFirstKeepsTheManagers)
 
 TEST_F(ManagerLifetime, ASecondCopyOfEachManagerDestroysItsOwnObject) {
   BuildLoadingScene();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   GameObject* copies = runtime->CreateObject("Copies");
   GameObject* socialCopy = runtime->CreateObject("SocialCopy");
   copies->AddComponent<AdManager>();
   socialCopy->AddComponent<SocialManager>();
   const ObjectId copiesId = copies->id(), socialCopyId = socialCopy->id();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   EXPECT_EQ(LookupObject(copiesId), nullptr);
   EXPECT_EQ(LookupObject(socialCopyId), nullptr);
   EXPECT_EQ(social.initCalls, 1);
@@ -38,7 +38,7 @@ TEST_F(ManagerLifetime, ASecondCopyOfEachManagerDestroysItsOwnObject) {
 TEST_F(ManagerLifetime, OnlyTheGameManagerGivesUpItsSlotWhenDestroyed) {
   BuildLoadingScene();
   runtime->Destroy(runtime->Find("Managers"));
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   EXPECT_FALSE(GameManager::Instance);
   GameObject* next = runtime->CreateObject("NextManagers");
   GameManager* replacement = next->AddComponent<GameManager>();

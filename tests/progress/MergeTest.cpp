@@ -75,7 +75,7 @@ TEST_F(Merge, EachKindCountsItsOwnWatchedVideos) {
 // Between the two loads of start-up the appended records are the catalogue's own.
 TEST_F(Merge, TheFirstLoadAppendsTheCatalogueRecordsThemselves) {
   BuildLoadingScene();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   ASSERT_EQ(game->listHat.data.size(), items->listHat.data.size());
   for (std::size_t i = 0; i < game->listHat.data.size(); ++i) EXPECT_EQ(game->listHat.data[i], items->listHat.data[i]);
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "../support/ParsedList.h"
 #include "StartUpFixture.h"
 #include "services/DeploymentSettings.h"
 
@@ -17,12 +18,7 @@ std::string ReadContent(const std::string& path) {
   return text.str();
 }
 
-ListItemData ShippedCatalogue(const std::string& path) {
-  ListItemData list;
-  std::string error;
-  EXPECT_TRUE(FromJson(ReadContent(path), list, error)) << path << ": " << error;
-  return list;
-}
+ListItemData ShippedCatalogue(const std::string& path) { return ParsedList(ReadContent(path), path); }
 
 struct Kind {
   const char* path;
@@ -81,7 +77,7 @@ class ShippedLoadingScene : public StartUpFixture {
     std::filesystem::copy(std::filesystem::path(CH_CONTENT_DIR) / "catalogue", content / "catalogue");
     std::filesystem::copy(std::filesystem::path(CH_CONTENT_DIR) / "scenes/Loading.json", content / "scenes");
     std::ofstream(content / "scenes/Level_1.json") << R"({ "objects": [] })";
-    runtime = std::make_unique<Runtime>(RuntimeSettings{content.string(), 1});
+    StartRuntime({content.string(), 1});
   }
   void TearDown() override {
     StartUpFixture::TearDown();

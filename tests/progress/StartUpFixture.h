@@ -7,10 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAds.h"
-#include "backends/headless/RecordingAnalytics.h"
-#include "backends/headless/RecordingSocial.h"
+#include "../support/HeadlessHarness.h"
+#include "../support/ParsedList.h"
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -50,32 +48,17 @@ class LoadingBarProbe : public Component {
   void OnDestroy() override { *valueWhenLeft = GetComponent<Slider>()->value(); }
 };
 
-class StartUpFixture : public ::testing::Test {
+class StartUpFixture : public ::testing::Test, public HeadlessHarness {
  protected:
   void SetUp() override {
-    Prefs::Install(&prefs);
-    AdService::Install(&ads);
-    AnalyticsService::Install(&analytics);
-    SocialService::Install(&social);
-    GameManager::Instance = nullptr;
-    ItemDataManager::Instance = nullptr;
-    AdManager::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    SocialManager::Instance = nullptr;
-    SplashScreen::Instance = nullptr;
-    UIManager::Instance = nullptr;
-    runtime = std::make_unique<Runtime>(RuntimeSettings{kTestContent, 7});
+    ForgetInstances<GameManager, ItemDataManager, AdManager, AnalyticsManager, SocialManager, SplashScreen,
+                    UIManager>();
+    Start({.settings = {kTestContent, 7}, .prefs = true, .ads = true, .analytics = true, .social = true});
     SetCatalogue("hats", {{1, "Cap", 100, 1}, {2, "Crown", 900, 3}});
     SetCatalogue("skins", {{1, "Stripes", 200, 1}, {2, "Gold", 1500, 4}});
     SetCatalogue("pets", {{1, "Chick", 300, 1}});
   }
-  void TearDown() override {
-    runtime.reset();
-    Prefs::Install(nullptr);
-    AdService::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-    SocialService::Install(nullptr);
-  }
+  void TearDown() override { Stop(); }
 
   void SetCatalogue(const std::string& kind, const std::vector<CatalogueRow>& rows) {
     auto text = std::make_unique<TextAsset>();
@@ -105,24 +88,11 @@ class StartUpFixture : public ::testing::Test {
     canvas->AddComponent<SplashScreen>()->sliderLoading = loadingBar;
   }
 
-  void RunSeconds(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames) runtime->RunFrame(1.0f / 60.0f);
-  }
   // The start-up sequence takes 4 × 0.6 s; the level scene loads at the end of that frame.
-  void RunStartUp() { RunSeconds(2.5f); }
+  void RunStartUp() { Seconds(2.5f); }
 
-  static ListItemData Stored(const std::string& key) {
-    ListItemData list;
-    std::string error;
-    EXPECT_TRUE(FromJson(Prefs::Get().GetString(key), list, error)) << key << ": " << error;
-    return list;
-  }
+  static ListItemData Stored(const std::string& key) { return ParsedList(Prefs::Get().GetString(key), key); }
 
-  MemoryPrefs prefs;
-  RecordingAds ads;
-  RecordingAnalytics analytics;
-  RecordingSocial social;
-  std::unique_ptr<Runtime> runtime;
   GameManager* game = nullptr;
   ItemDataManager* items = nullptr;
   Slider* loadingBar = nullptr;

@@ -52,7 +52,7 @@ TEST_F(StartUp, StepsComeEveryZeroPointSixSecondsWithTheBarRaisedBeforeEach) {
   };
   float now = 0;
   for (const Step& step : steps) {
-    RunSeconds(step.at - now);
+    Seconds(step.at - now);
     now = step.at;
     SCOPED_TRACE(testing::Message() << "at " << step.at << " s");
     EXPECT_EQ(runtime->targetFrameRate(), 300);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StartUpWithStoredLevel,
 
 TEST_F(StartUp, AfterStartUpTheSavedListsShareNoRecordWithTheCatalogue) {
   BuildLoadingScene();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   // The catalogue manager goes with the loading scene; its records live on in these copies.
   const ListItemData catalogues[] = {items->listHat, items->listSkin, items->listPet};
   RunStartUp();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAds.h"
-#include "backends/headless/RecordingAnalytics.h"
+#include "../support/HeadlessHarness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "progress/GameManager.h"
@@ -17,16 +15,11 @@ using Event = RecordingAnalytics::Event;
 
 // The ad manager with the progress it pays into: a hat list whose first record is the bonus
 // item, and shop tiles for the other records.
-class AdManagerStates : public ::testing::Test {
+class AdManagerStates : public ::testing::Test, public test::HeadlessHarness {
  protected:
   void SetUp() override {
-    Prefs::Install(&prefs);
-    AdService::Install(&ads);
-    AnalyticsService::Install(&analytics);
-    GameManager::Instance = nullptr;
-    AdManager::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
+    ForgetInstances<GameManager, AdManager, AnalyticsManager>();
+    Start({.settings = {CH_CONTENT_DIR, 1}, .prefs = true, .ads = true, .analytics = true});
     GameObject* managers = runtime->CreateObject("Managers");
     game = managers->AddComponent<GameManager>();
     game->SetEnabled(false);  // no start-up sequence: the test sets the lists itself
@@ -39,12 +32,7 @@ class AdManagerStates : public ::testing::Test {
     tileHalo = MakeTile(game->listHat.data[1]);
     tileViking = MakeTile(game->listHat.data[2]);
   }
-  void TearDown() override {
-    runtime.reset();
-    Prefs::Install(nullptr);
-    AdService::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-  }
+  void TearDown() override { Stop(); }
 
   ItemInShop* MakeTile(std::shared_ptr<ItemData> item) {
     GameObject* root = runtime->CreateObject("Tile" + item->name);
@@ -59,10 +47,6 @@ class AdManagerStates : public ::testing::Test {
   }
   bool BonusUnlocked() const { return game->listHat.data[0]->unlocked; }
 
-  MemoryPrefs prefs;
-  RecordingAds ads;
-  RecordingAnalytics analytics;
-  std::unique_ptr<Runtime> runtime;
   GameManager* game = nullptr;
   AdManager* manager = nullptr;
   ItemInShop* tileHalo = nullptr;
@@ -143,7 +127,7 @@ TEST_F(AdManagerStates, ATileGoneBeforeTheRewardIsNotPaid) {
   std::shared_ptr<ItemData> halo = tileHalo->item;
   manager->ShowRewardAd(TypeReward::Item, tileHalo);
   runtime->Destroy(&tileHalo->gameObject());
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   ads.SendRewarded();
   EXPECT_EQ(halo->numAds, 3);
   EXPECT_EQ(manager->typeReward, TypeReward::None);
@@ -159,7 +143,7 @@ TEST_F(AdManagerStates, OpenAndClickAreReportedAsRewardAds) {
 TEST_F(AdManagerStates, ACopyOfTheManagerNeitherListensNorPays) {
   GameObject* copy = runtime->CreateObject("Copy");
   copy->AddComponent<AdManager>();
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   EXPECT_EQ(ads.subscriberCount(), 1u);
   manager->ShowRewardAd(TypeReward::Item, tileHalo);
   ads.SendRewarded();

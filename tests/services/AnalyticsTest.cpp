@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/RuntimeHarness.h"
 #include "backends/headless/RecordingAnalytics.h"
 #include "backends/local/LocalAnalyticsService.h"
 #include "platform/scene.h"
@@ -31,14 +32,14 @@ bool IsTimeStamped(const std::string& line) {
   return true;
 }
 
-class Analytics : public ::testing::Test {
+class Analytics : public ::testing::Test, public test::RuntimeHarness {
  protected:
   void SetUp() override {
-    AnalyticsManager::Instance = nullptr;
+    ForgetInstances<AnalyticsManager>();
     dataDir = fs::temp_directory_path() / ("crewhunt-analytics-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dataDir);
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
+    StartRuntime({CH_CONTENT_DIR, 1});
     manager = runtime->CreateObject("Managers")->AddComponent<AnalyticsManager>();
   }
   void TearDown() override {
@@ -58,7 +59,6 @@ class Analytics : public ::testing::Test {
   }
 
   fs::path dataDir;
-  std::unique_ptr<Runtime> runtime;
   AnalyticsManager* manager = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/RuntimeHarness.h"
 #include "backends/local/LocalAdService.h"
 #include "platform/scene.h"
 
@@ -7,11 +8,10 @@ namespace ch {
 namespace {
 
 // The local service on a runtime, with a subscriber that records the events in order.
-class LocalAds : public ::testing::Test {
+class LocalAds : public ::testing::Test, public test::RuntimeHarness {
  protected:
   void SetUp() override {
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
-    runtime->AddSystem(&service);
+    StartRuntime({CH_CONTENT_DIR, 1}, {&service});
     service.Subscribe(this, RewardedVideoEvents{
                                 [this] { events.push_back("opened"); },
                                 [this](const std::string&) { events.push_back("clicked"); },
@@ -23,12 +23,7 @@ class LocalAds : public ::testing::Test {
     runtime->RemoveSystem(&service);
     runtime.reset();
   }
-  void Run(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames) runtime->RunFrame(1.0f / 60.0f);
-  }
-
   LocalAdService service{LocalAdService::Timing{1.0f, 3.0f}};
-  std::unique_ptr<Runtime> runtime;
   std::vector<std::string> events;
 };
 
@@ -36,33 +31,33 @@ TEST_F(LocalAds, AVideoIsReadyAfterItsLoadAndAgainAfterEachShow) {
   EXPECT_FALSE(service.IsRewardedVideoAvailable());
   service.ValidateIntegration();
   service.Init("5f3c9a1e");
-  Run(0.9f);
+  Seconds(0.9f);
   EXPECT_FALSE(service.IsRewardedVideoAvailable());
-  Run(0.2f);
+  Seconds(0.2f);
   ASSERT_TRUE(service.IsRewardedVideoAvailable());
 
   service.ShowRewardedVideo();
   EXPECT_TRUE(service.showing());
   EXPECT_FALSE(service.IsRewardedVideoAvailable());
   EXPECT_TRUE(events.empty());  // events arrive with the next frame
-  Run(1.0f / 60.0f);
+  Seconds(1.0f / 60.0f);
   EXPECT_EQ(events, std::vector<std::string>{"opened"});
   EXPECT_NEAR(service.secondsLeft(), 3.0f - 1.0f / 60.0f, 1e-3f);
-  Run(3.0f);
+  Seconds(3.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "rewarded DefaultRewardedVideo", "closed"}));
   EXPECT_FALSE(service.showing());
   EXPECT_FALSE(service.IsRewardedVideoAvailable());
-  Run(1.05f);
+  Seconds(1.05f);
   EXPECT_TRUE(service.IsRewardedVideoAvailable());
 }
 
 TEST_F(LocalAds, ClosingBeforeTheEndPaysNothing) {
   service.Init("5f3c9a1e");
-  Run(1.1f);
+  Seconds(1.1f);
   service.ShowRewardedVideo();
-  Run(1.0f);
+  Seconds(1.0f);
   service.Close();
-  Run(5.0f);
+  Seconds(5.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
 }
 
@@ -70,14 +65,14 @@ TEST_F(LocalAds, ShowingWithoutAReadyVideoDoesNothing) {
   service.ShowRewardedVideo();
   service.Init("5f3c9a1e");
   service.ShowRewardedVideo();
-  Run(5.0f);
+  Seconds(5.0f);
   EXPECT_TRUE(events.empty());
   EXPECT_FALSE(service.showing());
 }
 
 TEST_F(LocalAds, WithoutAnAppKeyNoVideoIsEverReady) {
   service.Init("");
-  Run(3.0f);
+  Seconds(3.0f);
   EXPECT_FALSE(service.IsRewardedVideoAvailable());
 }
 
@@ -89,9 +84,9 @@ TEST_F(LocalAds, AHandlerMayUnsubscribeWhileEventsAreDelivered) {
                                                  }});
   service.Init("5f3c9a1e");
   for (int video = 0; video < 2; ++video) {
-    Run(1.1f);
+    Seconds(1.1f);
     service.ShowRewardedVideo();
-    Run(3.1f);
+    Seconds(3.1f);
   }
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(events.size(), 6u);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/RuntimeHarness.h"
 #include "backends/headless/RecordingSocial.h"
 #include "backends/local/LocalSocialService.h"
 #include "platform/scene.h"
@@ -13,19 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Social : public ::testing::Test {
+class Social : public ::testing::Test, public test::RuntimeHarness {
  protected:
   void SetUp() override {
-    SocialManager::Instance = nullptr;
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1});
+    ForgetInstances<SocialManager>();
+    StartRuntime({CH_CONTENT_DIR, 1});
   }
   void TearDown() override {
     runtime.reset();
     SocialService::Install(nullptr);
   }
   SocialManager* Create() { return runtime->CreateObject("SocialManager")->AddComponent<SocialManager>(); }
-
-  std::unique_ptr<Runtime> runtime;
 };
 
 TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
@@ -36,7 +35,7 @@ TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
   EXPECT_EQ(sdk.initCalls, 1);
   sdk.CompleteInit(true);
   EXPECT_EQ(sdk.activations, 1);
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   const std::pair<bool, int> steps[] = {{true, 1}, {false, 2}, {true, 2}, {false, 3}, {false, 4}};
   for (const auto& [paused, activations] : steps) {
     runtime->SendApplicationPause(paused);
@@ -49,7 +48,7 @@ TEST_F(Social, AnSdkThatDidNotInitialiseIsNeverActivated) {
   SocialService::Install(&sdk);
   Create();
   sdk.CompleteInit(false);
-  runtime->RunFrame(1.0f / 60.0f);
+  Frame();
   runtime->SendApplicationPause(false);
   EXPECT_EQ(sdk.activations, 0);
 }
@@ -63,7 +62,7 @@ TEST_F(Social, TheLocalSdkWritesOneLinePerActivation) {
     SocialService::Install(&sdk);
     runtime->AddSystem(&sdk);
     Create();
-    runtime->RunFrame(1.0f / 60.0f);  // the init callback arrives at the start of the frame
+    Frame();  // the init callback arrives at the start of the frame
     runtime->SendApplicationPause(true);
     runtime->SendApplicationPause(false);
     runtime->RemoveSystem(&sdk);

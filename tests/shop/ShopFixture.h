@@ -8,13 +8,9 @@
 #include <string>
 
 #include "../gameui/TestContent.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAds.h"
-#include "engine/TweenManager.h"
-#include "platform/input.h"
-#include "platform/json.h"
-#include "platform/ui.h"
+#include "../support/HeadlessHarness.h"
+#include "../support/KeptManagers.h"
+#include "../support/ParsedList.h"
 #include "progress/Constant.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
@@ -24,39 +20,28 @@
 
 namespace ch::test {
 
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public ::testing::Test, public HeadlessHarness {
  protected:
   static constexpr int kTiles = 7;
 
   void SetUp() override {
-    Screen::Set(1080, 1920);
-    Prefs::Install(&prefs);
-    AdService::Install(&ads);
-    GameManager::Instance = nullptr;
-    AdManager::Instance = nullptr;
-    ItemShopManager::Instance = nullptr;
+    ForgetInstances<GameManager, AdManager, ItemShopManager>();
     content.UseShippedScene("Skin");
-    runtime = std::make_unique<Runtime>(RuntimeSettings{content.dir(), 3});
-    TweenManager::Install(&tweens);
-    runtime->AddSystem(&inputSystem);
-    runtime->AddSystem(&ui);
-    runtime->AddSystem(&tweens);
+    Start({.settings = {content.dir(), 3},
+           .screenWidth = 1080,
+           .screenHeight = 1920,
+           .prefs = true,
+           .ads = true,
+           .input = true,
+           .ui = true,
+           .tweens = true});
     MakeManagers();
   }
-  void TearDown() override {
-    runtime.reset();
-    TweenManager::Install(nullptr);
-    Prefs::Install(nullptr);
-    AdService::Install(nullptr);
-  }
+  void TearDown() override { Stop(); }
 
   // The start-up sequence stays off: the progress is set here.
   void MakeManagers() {
-    GameObject* managers = runtime->CreateObject("Managers");
-    runtime->KeepAcrossLoads(managers);
-    game = managers->AddComponent<GameManager>();
-    game->SetEnabled(false);
-    managers->AddComponent<AdManager>();
+    game = KeepManagers<AdManager>(*runtime);
     for (const char* name : {"0", "1", "2"}) game->listTextureSkin.push_back(AssetStore::Get().Find<Texture>(name));
     Add(game->listHat, 1, "Cap", 0, 0, true);
     Add(game->listHat, 2, "Beanie", 200, 1);
@@ -79,7 +64,6 @@ class ShopFixture : public ::testing::Test {
     ASSERT_NE(shop, nullptr);
     preview = shop->previewModel.get();
   }
-  void Frame() { runtime->RunFrame(1.0f / 60.0f); }
 
   ItemInShop& Tile(const std::string& name) const {
     for (const Ref<GameObject>* content : {&shop->contentHats, &shop->contentSkins, &shop->contentPets})
@@ -88,34 +72,25 @@ class ShopFixture : public ::testing::Test {
           if (tile->item && tile->item->name == name) return *tile;
     throw std::runtime_error("the shop has no tile for " + name);
   }
+  using HeadlessHarness::Tap;
   // Shows the tile's list and taps one of its controls ("BuyGroup/BuyButton", "Icon", ...).
   void Tap(ItemInShop& tile, const std::string& control) {
     const int tab = tile.type == TypeItem::Hat ? 0 : tile.type == TypeItem::Skin ? 1 : 2;
-    TapAt(Place("SafeArea/" + std::string(kTabs[tab])));
+    Tap(Place("SafeArea/" + std::string(kTabs[tab])));
     Transform* part = tile.transform().Find(control);
     ASSERT_NE(part, nullptr) << control;
-    TapAt(UiLayout::ScreenCenter(*part->gameObject().GetComponent<RectTransform>()));
+    Tap(UiLayout::ScreenCenter(*part->gameObject().GetComponent<RectTransform>()));
   }
-  void TapBack() { TapAt(Place("SafeArea/Header/BackButton")); }
+  void TapBack() { Tap(Place("SafeArea/Header/BackButton")); }
   // The screen centre of an element of the shop's canvas.
   Vec2 Place(const std::string& path) const {
     Transform* element = runtime->Find("Canvas")->transform().Find(path);
     EXPECT_NE(element, nullptr) << path;
     return UiLayout::ScreenCenter(*element->gameObject().GetComponent<RectTransform>());
   }
-  void TapAt(Vec2 at) {
-    input.Press(at);
-    input.Release();
-    Frame();
-  }
 
   // What a restart would read back.
-  ListItemData Stored(const char* key) {
-    ListItemData list;
-    std::string error;
-    EXPECT_TRUE(FromJson(prefs.GetString(key), list, error)) << key << ": " << error;
-    return list;
-  }
+  ListItemData Stored(const char* key) { return ParsedList(prefs.GetString(key), key); }
   static const ItemData& Named(const ListItemData& list, const std::string& name) {
     for (const auto& record : list.data)
       if (record->name == name) return *record;
@@ -125,13 +100,6 @@ class ShopFixture : public ::testing::Test {
   static constexpr const char* kTabs[] = {"HatsTab", "SkinsTab", "PetsTab"};
 
   TestContent content;
-  MemoryPrefs prefs;
-  RecordingAds ads;
-  HeadlessInput input;
-  InputSystem inputSystem{input};
-  UiEvents ui;
-  TweenManager tweens;
-  std::unique_ptr<Runtime> runtime;
   GameManager* game = nullptr;
   ItemShopManager* shop = nullptr;
   PreviewModel* preview = nullptr;

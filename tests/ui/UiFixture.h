@@ -1,34 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessInput.h"
-#include "platform/input.h"
-#include "platform/ui.h"
+#include "../support/HeadlessHarness.h"
 
 namespace ch::test {
 
 // A runtime with a scripted pointer and the UI system on a 1080 x 1920 screen; helpers build
 // canvases and widgets in code, and every button click is written to `clicks` by object name.
-class UiFixture : public ::testing::Test {
+class UiFixture : public ::testing::Test, public HeadlessHarness {
  public:
   void SetUp() override {
-    Screen::Set(1080, 1920);
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR "/ui", 1});
-    runtime->AddSystem(&inputSystem);
-    runtime->AddSystem(&ui);
+    Start({.settings = {CH_FIXTURE_DIR "/ui", 1},
+           .screenWidth = 1080,
+           .screenHeight = 1920,
+           .input = true,
+           .ui = true});
   }
-  void TearDown() override { runtime.reset(); }
-
-  void Frame() { runtime->RunFrame(1.0f / 60.0f); }
-  void Tap(Vec2 screenPoint) {
-    input.Press(screenPoint);
-    input.Release();
-    Frame();
-  }
+  void TearDown() override { Stop(); }
 
   Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
     auto* canvas = runtime->CreateObject(name)->AddComponent<Canvas>();
@@ -60,10 +51,6 @@ class UiFixture : public ::testing::Test {
   // The screen point of a canvas point measured from the centre, on an unscaled canvas.
   static Vec2 At(Vec2 fromCenter) { return Vec2(540, 960) + fromCenter; }
 
-  HeadlessInput input;
-  InputSystem inputSystem{input};
-  UiEvents ui;
-  std::unique_ptr<Runtime> runtime;
   std::vector<std::string> clicks;
 };
 

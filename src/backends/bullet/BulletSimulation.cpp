@@ -22,6 +22,19 @@ constexpr float kMaxRayLength = 10000.0f;
 // Room for a level, so steady play never grows these buffers.
 constexpr std::size_t kExpectedColliders = 512;
 constexpr std::size_t kExpectedBodies = 64;
+
+// Puts an entry for `part` in a freed slot, or in a new slot at the end when none is free.
+template <class Entry, class Part>
+int Occupy(std::vector<Entry>& entries, std::vector<int>& freeSlots, Part& part) {
+  if (freeSlots.empty()) {
+    entries.emplace_back(part);
+    return static_cast<int>(entries.size()) - 1;
+  }
+  const int slot = freeSlots.back();
+  freeSlots.pop_back();
+  entries[static_cast<std::size_t>(slot)] = Entry(part);
+  return slot;
+}
 }  // namespace
 
 BulletSimulation::BulletSimulation()
@@ -56,14 +69,7 @@ BulletSimulation::~BulletSimulation() {
 
 int BulletSimulation::AddCollider(Collider& collider) {
   if (int known = FindCollider(collider); known >= 0) return known;
-  if (freeColliders_.empty()) {
-    colliders_.emplace_back(collider);
-    return colliderSlots() - 1;
-  }
-  int slot = freeColliders_.back();
-  freeColliders_.pop_back();
-  colliders_[static_cast<std::size_t>(slot)] = BulletCollider(collider);
-  return slot;
+  return Occupy(colliders_, freeColliders_, collider);
 }
 
 int BulletSimulation::FindCollider(const Collider& collider) const {
@@ -80,14 +86,7 @@ void BulletSimulation::ForgetCollider(int slot) {
 int BulletSimulation::AddBody(Rigidbody& rigidbody) {
   if (int known = FindBody(rigidbody); known >= 0) return known;
   bodiesChanged_ = true;
-  if (freeBodies_.empty()) {
-    bodies_.emplace_back(rigidbody);
-    return bodySlots() - 1;
-  }
-  int slot = freeBodies_.back();
-  freeBodies_.pop_back();
-  bodies_[static_cast<std::size_t>(slot)] = BulletBody(rigidbody);
-  return slot;
+  return Occupy(bodies_, freeBodies_, rigidbody);
 }
 
 int BulletSimulation::FindBody(const Rigidbody& rigidbody) const {

@@ -59,25 +59,6 @@ std::string SqlitePrefs::FileIn(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / "prefs.sqlite").string();
 }
 
-int SqlitePrefs::GetInt(const std::string& key, int fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<int>(it->second)) return fallback;
-  return std::get<int>(it->second);
-}
-
-std::string SqlitePrefs::GetString(const std::string& key, const std::string& fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return fallback;
-  return std::get<std::string>(it->second);
-}
-
-bool SqlitePrefs::HasKey(const std::string& key) const { return values_.contains(key); }
-
-bool SqlitePrefs::IsInt(const std::string& key) const {
-  auto it = values_.find(key);
-  return it != values_.end() && std::holds_alternative<int>(it->second);
-}
-
 void SqlitePrefs::SetInt(const std::string& key, int value) {
   values_[key] = value;
   pending_[key] = value;
@@ -102,13 +83,6 @@ void SqlitePrefs::Flush() {
     return;
   }
   pending_.clear();
-}
-
-std::vector<std::string> SqlitePrefs::Keys() const {
-  std::vector<std::string> keys;
-  keys.reserve(values_.size());
-  for (const auto& [key, value] : values_) keys.push_back(key);
-  return keys;
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {

@@ -3,10 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
-#include <vector>
 
-#include "platform/prefs.h"
+#include "engine/MapPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,7 +17,7 @@ namespace ch {
 // check, or of another schema) is renamed to FILE.damaged-YYYYMMDD-HHMMSS, reported once in the
 // log, and a fresh store takes its place; it is never deleted. A file that cannot be opened at
 // all is reported once, and the store then works in memory and saves nothing.
-class SqlitePrefs final : public Prefs {
+class SqlitePrefs final : public MapPrefs {
  public:
   explicit SqlitePrefs(std::string path);
   // Changes not flushed are dropped, as they would be by a crash.
@@ -30,15 +28,10 @@ class SqlitePrefs final : public Prefs {
   // The store's file inside a data directory.
   static std::string FileIn(const std::string& dataDir);
 
-  int GetInt(const std::string& key, int fallback = 0) const override;
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-  bool HasKey(const std::string& key) const override;
-  bool IsInt(const std::string& key) const override;
   void SetInt(const std::string& key, int value) override;
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
   void Flush() override;
-  std::vector<std::string> Keys() const override;
 
   // True while changes wait for a flush, or after a flush that failed to reach the file.
   bool hasUnsavedChanges() const { return !pending_.empty(); }
@@ -47,7 +40,6 @@ class SqlitePrefs final : public Prefs {
   const std::string& path() const { return path_; }
 
  private:
-  using Value = std::variant<int, std::string>;
   enum class OpenResult { Ready, Damaged, Unavailable };
 
   OpenResult Open(std::string& problem);
@@ -71,7 +63,6 @@ class SqlitePrefs final : public Prefs {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
-  std::map<std::string, Value, std::less<>> values_;
   // Changes since the last flush: a value to store, or none to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
 };
