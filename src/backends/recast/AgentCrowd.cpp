@@ -17,7 +17,8 @@ constexpr float kAgentHeight = 1.0f;
 constexpr float kArriveEpsilon = 0.05f;
 // Within this distance of the end of its path an agent steers straight for it: the crowd's
 // avoidance keeps a radius off every mesh edge, so an end against a wall or a console (a task
-// spot, the nearest point to an off-mesh destination) would never be reached.
+// spot, the nearest point to an off-mesh destination) would never be reached, and separation
+// from a crewmate already working nearby would hold it short of its own spot for ever.
 constexpr float kFinalApproach = 1.0f;
 // Below this speed an agent keeps its facing, so it does not spin while braking.
 constexpr float kTurnMinSpeed = 0.05f;
@@ -40,8 +41,8 @@ dtCrowdAgentParams MakeParams(const NavMeshAgent& agent, bool avoid) {
   params.collisionQueryRange = params.radius * 12.0f;
   params.pathOptimizationRange = params.radius * 30.0f;
   params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-  if (avoid) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (avoid) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   return params;
 }
 
