@@ -6,6 +6,7 @@
 #include "app/HeadlessPlatform.h"
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
+#include "app/bot/AutoplayRun.h"
 #include "engine/SceneLoader.h"
 #include "platform/scene.h"
 #include "services/DeploymentSettings.h"
@@ -24,6 +25,12 @@ int RunHeadless(Runtime& runtime, const CommandLine& options, FrameStats& stats)
     runtime.RunFrame(kHeadlessFrame);
     stats.EndFrame();
   }
+  return runtime.exitCode();
+}
+
+int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options) {
+  const RunFigures figures = AutoplayRun::Play(runtime, bot, options.seconds);
+  bot.report().PrintSummary(figures);
   return runtime.exitCode();
 }
 
@@ -55,9 +62,11 @@ int Game::Run(const CommandLine& options) {
   FrameStats stats;
   int exitCode = 1;
   {
-    HeadlessPlatform platform(dataDir, contentDir, options.seed);
+    AutoplayBot bot(options.levels, stdout);
+    HeadlessPlatform platform(dataDir, contentDir, options.seed, options.autoplay ? &bot : nullptr);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
-      exitCode = RunHeadless(platform.runtime(), options, stats);
+      exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options)
+                                  : RunHeadless(platform.runtime(), options, stats);
   }
   if (options.bench) stats.Print();
   Log::OpenFile("");

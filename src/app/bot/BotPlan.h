@@ -24,10 +24,14 @@ struct BotPlan {
   bool wins = false;
   float endTime = kNever;   // the last kill
   float failTime = kNever;  // a full task bar or a body found, whichever comes first
-  float barAtEnd = 0;       // the task bar when the last kill lands
+  // The closest call of a winning plan: how long before a crewmate would find a body it is
+  // killed or the body swept.
+  float slack = kNever;
 
-  // Winning beats losing; between wins the earlier end, between losses the later one.
+  // Winning beats losing; between wins the earlier end with close calls counted against it,
+  // between losses the later one.
   bool BetterThan(const BotPlan& other) const;
+  float Cost() const;
   const Step* first() const { return steps.empty() ? nullptr : &steps.front(); }
 };
 

@@ -48,6 +48,18 @@ class BotPlanner {
 
  private:
   enum class Order { Nearest, Deadline };
+  // Why the last evaluated order loses: a crewmate finds a body (left by `owner`, none for one
+  // shown from the start), or a crewmate's task fills the bar.
+  struct Cause {
+    std::size_t finder = PlanInput::kNone;
+    std::size_t owner = PlanInput::kNone;
+    std::size_t filler = PlanInput::kNone;
+  };
+  struct Event {
+    float time;
+    float percent;
+    std::size_t crew;
+  };
   struct SimBody {
     std::size_t index;
     Vec3 place;
@@ -57,9 +69,16 @@ class BotPlanner {
     float gone;
   };
 
-  void Simulate(std::size_t first, float firstTime, Order order, BotPlan& out);
+  // Plays the level on with crewmate `first` reached at `firstReach` and the rest in `order`.
+  void Simulate(std::size_t first, float firstReach, Order order, BotPlan& out);
+  // Plays the current order on.
+  void Evaluate(BotPlan& out);
+  void PlayOrder(BotPlan& out);
+  void SweepShownBodies(Vec3& pos, float& t, BotPlan& out);
+  bool SweepsShownBodies() const;
+  bool MendOrder();
   void RunOrder(BotPlan& out);
-  void ChooseOrder(std::size_t first, float firstTime, Order order);
+  void ChooseOrder(std::size_t first, Order order);
   bool MarkFoundBodies(BotPlan& out);
   void Judge(BotPlan& out);
   // When the player, leaving `from` at `t0`, can reach crewmate `c`.
@@ -74,12 +93,18 @@ class BotPlanner {
   BotPlan best_;
   BotPlan trial_;
   BotPlan now_;
+  BotPlan mended_;
+  BotPlan late_;
+  bool sweepLate_ = false;
+  float findMargin_ = 0;
+  Cause cause_;
   std::vector<std::size_t> order_;
+  std::vector<std::size_t> kept_;
   std::vector<float> killTime_;
-  std::vector<float> forcedTime_;
+  float firstReach_ = 0;
   std::vector<SimBody> bodies_;
   std::vector<BotPlan::Step> sweepsFirst_;
-  std::vector<CrewForecast::Completion> events_;
+  std::vector<Event> events_;
 };
 
 }  // namespace ch

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "app/bot/ScreenTargets.h"
+
 namespace ch {
 
 namespace {
 // Fractions of the joystick's area tried in turn for a new touch.
-constexpr std::array<Vec2, 5> kAnchors{Vec2(0.5f, 0.5f), Vec2(0.3f, 0.4f), Vec2(0.7f, 0.4f), Vec2(0.5f, 0.25f),
-                                       Vec2(0.5f, 0.75f)};
+constexpr std::array<Vec2, 6> kAnchors{Vec2(0.5f, 0.15f), Vec2(0.25f, 0.15f), Vec2(0.75f, 0.15f),
+                                       Vec2(0.5f, 0.3f),  Vec2(0.2f, 0.35f),  Vec2(0.8f, 0.35f)};
 // A little past full deflection, so the knob is pinned at the rim and the direction is exact.
 constexpr float kFullReach = 1.05f;
 }  // namespace
@@ -29,10 +31,15 @@ void BotPointer::Tap(Vec2 screenPoint) {
   Emit(InputEvent::Kind::PointerRelease, screenPoint);
 }
 
-Vec2 BotPointer::Anchor(const Joystick& joystick) const {
+Vec2 BotPointer::Anchor(const Joystick& joystick, int worldLayers) {
   const Rect area = joystick.ScreenArea();
-  const Vec2 f = kAnchors[static_cast<std::size_t>(anchorTry_) % kAnchors.size()];
-  return Vec2(area.x + area.width * f.x, area.y + area.height * f.y);
+  Vec2 point(0.0f);
+  for (std::size_t tries = 0; tries < kAnchors.size(); ++tries, ++anchorTry_) {
+    const Vec2 f = kAnchors[static_cast<std::size_t>(anchorTry_) % kAnchors.size()];
+    point = Vec2(area.x + area.width * f.x, area.y + area.height * f.y);
+    if (!ScreenTargets::MeetsArmedWorldButton(point, worldLayers)) break;
+  }
+  return point;
 }
 
 float BotPointer::KnobPixels(const Joystick& joystick) {
@@ -44,7 +51,7 @@ float BotPointer::KnobPixels(const Joystick& joystick) {
 
 // The offset from where the knob appeared gives the direction; its length past the dead zone
 // gives the deflection.
-void BotPointer::Steer(const Joystick& joystick, Vec2 direction) {
+void BotPointer::Steer(const Joystick& joystick, Vec2 direction, int worldLayers) {
   const float length = Magnitude(direction);
   if (length <= 0.0f) {
     LetGo();
@@ -57,7 +64,7 @@ void BotPointer::Steer(const Joystick& joystick, Vec2 direction) {
   }
   Vec2 center = joystick.center();
   if (!held_) {
-    center = Anchor(joystick);
+    center = Anchor(joystick, worldLayers);
     Emit(InputEvent::Kind::PointerPress, center);
     held_ = true;
     steering_ = true;

@@ -14,15 +14,16 @@ class BotPointer {
   void BeginFrame(std::vector<InputEvent>& events) { out_ = &events; }
   void LetGo();
   // `direction` in the joystick's terms (x right = world x, y up = world z), length 0 to 1.
-  void Steer(const Joystick& joystick, Vec2 direction);
+  // Every touch is also a tap for the world buttons, so a new touch keeps off armed ones on
+  // `worldLayers`.
+  void Steer(const Joystick& joystick, Vec2 direction, int worldLayers);
   void Tap(Vec2 screenPoint);
-  bool holding() const { return held_; }
 
  private:
   void Emit(InputEvent::Kind kind, Vec2 at);
-  // Where a new touch for the joystick goes: the middle of its area, or a point beside it when
-  // the middle is taken by another control.
-  Vec2 Anchor(const Joystick& joystick) const;
+  // Where a new touch for the joystick goes: low in its area, away from the player and the
+  // buttons around it, at the next of a few places when one does not take the touch.
+  Vec2 Anchor(const Joystick& joystick, int worldLayers);
   static float KnobPixels(const Joystick& joystick);
 
   std::vector<InputEvent>* out_ = nullptr;

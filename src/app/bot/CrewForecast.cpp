@@ -62,13 +62,13 @@ void CrewForecast::Work(float seconds, float percent) {
   completions_.push_back(Completion{last.time + seconds, percent});
 }
 
-void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs) {
+void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed) {
   track_.clear();
   completions_.clear();
   speed_ = std::max(crewmate.meshAgent->speed, kMinSpeed);
   const Vec3 here = crewmate.transform().position();
   track_.push_back(Stop{here, 0.0f});
-  if (IsFinished(crewmate)) return;
+  if (jammed || IsFinished(crewmate)) return;
   const auto& spots = crewmate.listTask;
   std::size_t next = static_cast<std::size_t>(std::max(crewmate.CurrentTaskIndex(), 0));
   if (next >= spots.size() || !spots[next]) return;

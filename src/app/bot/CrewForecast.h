@@ -17,15 +17,15 @@ class CrewForecast {
     float percent;
   };
 
-  void Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs);
+  // A crewmate that is `jammed` (it has not got anywhere for a while, pressed against another
+  // in a narrow place or held in front of a closed door) is taken to stay where it is.
+  void Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed = false);
 
   Vec3 PositionAt(float time) const;
   // The earliest time from `from` on when the crewmate comes within `radius` of `point`
   // (measured across the floor); none if its way never does.
   std::optional<float> FirstWithin(Vec3 point, float radius, float from) const;
   const std::vector<Completion>& completions() const { return completions_; }
-  // The time its last forecast step ends: from then on it stands still.
-  float settleTime() const { return track_.empty() ? 0.0f : track_.back().time; }
 
  private:
   // Where the crewmate is at `time`: it moves in a straight line between consecutive stops,

@@ -63,6 +63,8 @@ bool LevelScan::Gather() {
       if (blocker->door == doors[i].get()) blockers[i] = blocker;
   bodies = RefsOf(runtime.FindAll<Body>());
   buttons = RefsOf(runtime.FindAll<Button>());
+  worldLayers = 0;
+  for (const WorldButton* button : runtime.FindAll<WorldButton>()) worldLayers |= button->layer;
   MeasureReaches();
   return true;
 }

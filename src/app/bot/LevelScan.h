@@ -33,6 +33,8 @@ class LevelScan {
   float findRadius = 1.0f;
   // How far from the player a crewmate, vent or body arms its button.
   float radarReach = 2.0f;
+  // The layers the world buttons' taps look at.
+  int worldLayers = 0;
 
   // The body a crewmate leaves, if its scene has one.
   Body* BodyOf(const Crewmate& crewmate) const;

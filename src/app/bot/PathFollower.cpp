@@ -22,13 +22,11 @@ Vec2 Flat(Vec3 v) { return Vec2(v.x, v.z); }
 void PathFollower::Reset() {
   corners_.clear();
   wayTime_ = -1.0f;
-  reaches_ = false;
   sidestepUntil_ = -1.0f;
 }
 
 void PathFollower::Refresh(Vec3 at, Vec3 goal, float now) {
-  reaches_ = NavMesh::FindPath(at, goal, corners_);
-  wayLength_ = NavMesh::PathLength(corners_);
+  NavMesh::FindPath(at, goal, corners_);
   wayGoal_ = goal;
   wayTime_ = now;
 }

@@ -13,9 +13,6 @@ class PathFollower {
   void Reset();
   // The joystick direction for this frame from `at` towards `goal`; zero once within `arrive`.
   Vec2 Steer(Vec3 at, Vec3 goal, float arrive, float now);
-  // Whether the last way asked for reaches the goal, and how long it is.
-  bool reaches() const { return reaches_; }
-  float wayLength() const { return wayLength_; }
 
  private:
   void Refresh(Vec3 at, Vec3 goal, float now);
@@ -25,8 +22,6 @@ class PathFollower {
   std::vector<Vec3> corners_;
   Vec3 wayGoal_{0.0f};
   float wayTime_ = -1.0f;
-  bool reaches_ = false;
-  float wayLength_ = 0;
   Vec3 checkAt_{0.0f};
   float checkTime_ = 0;
   float lastSteer_ = -1.0f;

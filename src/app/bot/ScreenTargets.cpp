@@ -33,14 +33,23 @@ const Collider* TaggedCollider(const GameObject& object, std::string_view tag) {
 }
 }  // namespace
 
-std::optional<Vec2> ScreenTargets::PressPoint(const Selectable& widget) {
+bool ScreenTargets::MeetsArmedWorldButton(Vec2 screenPoint, int layerMask) {
+  const Camera* camera = Camera::main();
+  RaycastHit hit;
+  if (!camera || !Physics::Raycast(camera->ScreenPointToRay(screenPoint), WorldButton::kTapReach, layerMask, hit))
+    return false;
+  const auto* button = hit.collider->gameObject().GetComponent<WorldButton>();
+  return button && button->OnClick;
+}
+
+std::optional<Vec2> ScreenTargets::PressPoint(const Selectable& widget, int worldLayers) {
   if (!widget.isActiveAndEnabled() || !widget.interactable) return std::nullopt;
   const auto* rect = widget.GetComponent<RectTransform>();
   if (!rect) return std::nullopt;
   const Rect r = UiLayout::ScreenRect(*rect);
   for (Vec2 f : kRectPoints) {
     const Vec2 p(r.x + r.width * f.x, r.y + r.height * f.y);
-    if (UiEvents::InteractableAt(p) == &widget) return p;
+    if (UiEvents::InteractableAt(p) == &widget && !(worldLayers && MeetsArmedWorldButton(p, worldLayers))) return p;
   }
   return std::nullopt;
 }
@@ -64,7 +73,8 @@ std::optional<Vec2> ScreenTargets::TapPoint(const WorldButton& button, std::stri
   const Vec3 extent = ExtentOf(*collider);
   for (Vec3 f : kColliderPoints) {
     const Vec3 screen = camera->WorldToScreenPoint(place.TransformPoint(collider->center + f * extent));
-    if (OnScreen(screen) && RayMeets(Vec2(screen), button.layer, tag)) return Vec2(screen);
+    const Vec2 point(screen);
+    if (OnScreen(screen) && !UiEvents::InteractableAt(point) && RayMeets(point, button.layer, tag)) return point;
   }
   return std::nullopt;
 }

@@ -15,11 +15,15 @@ class ScreenTargets {
  public:
   // A point where a press reaches `widget`: the middle of its rectangle, or another point inside
   // it when something lies over the middle; none when it is hidden, not interactable or covered.
-  static std::optional<Vec2> PressPoint(const Selectable& widget);
+  // The world buttons test every press too: with `worldLayers`, a point whose ray meets an armed
+  // world button on those layers is passed over.
+  static std::optional<Vec2> PressPoint(const Selectable& widget, int worldLayers);
   // A point whose ray from the main camera first meets, within the button's layers, a collider of
   // the button's object (or its children) carrying `tag`; none when the button is hidden, off the
   // screen or behind something.
   static std::optional<Vec2> TapPoint(const WorldButton& button, std::string_view tag);
+  // Whether a press at the point would also tap an armed world button on `layerMask`.
+  static bool MeetsArmedWorldButton(Vec2 screenPoint, int layerMask);
   // The first active button whose click runs `method` of a `componentType` component (with the
   // int `argument` when one is given).
   static Button* FindBound(const std::vector<Ref<Button>>& buttons, std::string_view componentType,

@@ -1,5 +1,7 @@
 #include "app/bot/VentRide.h"
 
+#include <algorithm>
+
 #include "app/bot/ScreenTargets.h"
 #include "progress/Constant.h"
 
@@ -8,13 +10,20 @@ namespace ch {
 namespace {
 constexpr float kPatience = 1.5f;    // seconds a tap waits for its button to be armed alone
 constexpr float kArrived = 0.05f;    // the glide to the linked vent is over
+constexpr float kArrowPatience = 0.3f;
+constexpr float kEnterReach = 1.0f;
 }  // namespace
 
 void VentRide::Reset(const LevelScan& scan) {
   scan_ = &scan;
+  blocked_.clear();
   entry_ = exit_ = kNone;
   travelled_ = false;
   trips_ = 0;
+}
+
+bool VentRide::Blocked(std::size_t entry, int arrow) const {
+  return std::find(blocked_.begin(), blocked_.end(), std::pair{entry, arrow}) != blocked_.end();
 }
 
 void VentRide::Plan(std::size_t entry, std::size_t exit, int arrow, float now) {
@@ -46,10 +55,17 @@ std::optional<BotAction> VentRide::TapButtonOf(std::size_t vent) const {
   return BotAction::Tap(*point);
 }
 
+// Close to the vent: its contact with the radar must outlast the drop under the floor, or the
+// player would be left inside with no button to climb out.
 std::optional<BotAction> VentRide::EnterTap(float now) {
   if (entry_ == kNone) return std::nullopt;
+  const Vec3 player = scan_->player->transform().position();
+  const Vec3 vent = scan_->vents[entry_]->transform().position();
+  if (Distance(Vec3(player.x, 0, player.z), Vec3(vent.x, 0, vent.z)) > kEnterReach) return std::nullopt;
   if (ArmedCount() > 1 && now - since_ < kPatience) return std::nullopt;
-  return TapButtonOf(entry_);
+  const auto tap = TapButtonOf(entry_);
+  if (tap) since_ = now;
+  return tap;
 }
 
 BotAction VentRide::Inside(float now) {
@@ -58,21 +74,24 @@ BotAction VentRide::Inside(float now) {
   if (at == entry_ && exit_ != kNone && !travelled_) {
     const Vent& vent = *scan_->vents[at];
     if (const Button* arrow = ScreenTargets::FindBoundTo(scan_->buttons, vent, "OnClickChangeVent", arrow_))
-      if (const auto point = ScreenTargets::PressPoint(*arrow)) {
+      if (const auto point = ScreenTargets::PressPoint(*arrow, scan_->worldLayers)) {
         travelled_ = true;
         since_ = now;
         return BotAction::Tap(*point);
       }
-    if (now - since_ < kPatience) return BotAction::LetGo();
-    exit_ = kNone;  // no arrow to take: climb out where it went in
+    if (now - since_ < kArrowPatience) return BotAction::LetGo();
+    // Another arrow lies over this one: climb out where it went in, and leave this way be.
+    blocked_.push_back({entry_, arrow_});
+    exit_ = kNone;
   }
   return ClimbOut(at, now);
 }
 
+// After a glide the player climbs out once it has arrived; where it went in it climbs out at once.
 BotAction VentRide::ClimbOut(std::size_t at, float now) {
   const Vec3 player = scan_->player->transform().position();
   const Vec3 vent = scan_->vents[at]->transform().position();
-  if (Distance(Vec3(player.x, 0, player.z), Vec3(vent.x, 0, vent.z)) > kArrived) return BotAction::LetGo();
+  if (travelled_ && Distance(Vec3(player.x, 0, player.z), Vec3(vent.x, 0, vent.z)) > kArrived) return BotAction::LetGo();
   if (ArmedCount() > 1 && now - since_ < kPatience) return BotAction::LetGo();
   const auto tap = TapButtonOf(at);
   if (!tap) return BotAction::LetGo();

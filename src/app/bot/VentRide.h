@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/bot/BotAction.h"
 #include "app/bot/LevelScan.h"
@@ -16,13 +18,15 @@ class VentRide {
 
   void Reset(const LevelScan& scan);
   void Plan(std::size_t entry, std::size_t exit, int arrow, float now);
+  void Cancel() { entry_ = exit_ = kNone; }
   bool planned() const { return entry_ != kNone; }
-  std::size_t entry() const { return entry_; }
   // On the way to the entry: the tap that drops in, once the entry's button alone is armed.
   std::optional<BotAction> EnterTap(float now);
   // Inside the vents: the arrow, then the climb out.
   BotAction Inside(float now);
   int trips() const { return trips_; }
+  // Whether the arrow of `entry` at `arrow` could not be pressed before (another lay over it).
+  bool Blocked(std::size_t entry, int arrow) const;
 
  private:
   std::size_t VentHoldingPlayer() const;
@@ -37,6 +41,7 @@ class VentRide {
   float since_ = 0;
   bool travelled_ = false;
   int trips_ = 0;
+  std::vector<std::pair<std::size_t, int>> blocked_;
 };
 
 }  // namespace ch
