@@ -16,6 +16,7 @@ const char* CommandLine::Usage() {
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
          "  --content DIR     content folder (default: the one beside the binary)\n"
+         "  --screenshot FILE save a PNG of the last frame (desktop; with --seconds)\n"
          "  --bench           print frame, load and memory figures at exit\n"
          "  --help            this text\n";
 }
@@ -86,6 +87,10 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       const char* v = value("data-dir");
       if (!v || !*v) return Fail("--data-dir needs a folder", exitCode);
       out.dataDir = v;
+    } else if (flag == "--screenshot") {
+      const char* v = value("screenshot");
+      if (!v || !*v) return Fail("--screenshot needs a file name", exitCode);
+      out.screenshot = v;
     } else if (flag == "--content") {
       const char* v = value("content");
       if (!v || !*v) return Fail("--content needs a folder", exitCode);
@@ -95,6 +100,8 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
     }
   }
   if (levelsGiven && !out.autoplay) return Fail("--levels goes with --autoplay", exitCode);
+  if (!out.screenshot.empty() && (out.headless || !out.seconds))
+    return Fail("--screenshot needs a window and --seconds", exitCode);
   return true;
 }
 

@@ -15,6 +15,7 @@ struct CommandLine {
   unsigned long long seed = 1;
   std::string dataDir;           // empty: the default data directory
   std::string contentDir;        // empty: the folder beside the binary
+  std::string screenshot;        // desktop: save a PNG of the last frame here
   std::vector<std::string> prefsCommand;  // "prefs ..." arguments, when that tool is asked for
 
   // Fills `out`; on --help, or a bad flag with one message, returns false with the exit code.

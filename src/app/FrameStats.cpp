@@ -26,6 +26,9 @@ void FrameStats::Print() const {
               "simulated frames per wall second %.0f, peak memory %ld KiB\n",
               sorted.size(), total / double(sorted.size()), at(0.5), at(0.95), at(0.99), sorted.back(),
               double(sorted.size()) / (total / 1e6), usage.ru_maxrss);
+  if (drawCalls_ > 0)
+    std::printf("bench: draw calls per frame mean %.1f max %d\n", double(drawCalls_) / double(sorted.size()),
+                maxDrawCalls_);
 }
 
 }  // namespace ch

@@ -10,11 +10,17 @@ class FrameStats {
   FrameStats() { frameMicros_.reserve(1 << 16); }
   void BeginFrame() { begin_ = std::chrono::steady_clock::now(); }
   void EndFrame();
+  void CountDrawCalls(int calls) {
+    drawCalls_ += calls;
+    maxDrawCalls_ = calls > maxDrawCalls_ ? calls : maxDrawCalls_;
+  }
   void Print() const;
 
  private:
   std::chrono::steady_clock::time_point begin_;
   std::vector<float> frameMicros_;
+  long drawCalls_ = 0;
+  int maxDrawCalls_ = 0;
 };
 
 }  // namespace ch

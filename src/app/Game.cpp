@@ -7,6 +7,9 @@
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
 #include "app/bot/AutoplayRun.h"
+#ifdef CREWHUNT_DESKTOP
+#include "app/desktop/DesktopRun.h"
+#endif
 #include "engine/SceneLoader.h"
 #include "platform/scene.h"
 #include "services/DeploymentSettings.h"
@@ -34,6 +37,16 @@ int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options) 
   return runtime.exitCode();
 }
 
+int PlayInWindow(const CommandLine& options, const std::string& dataDir, const std::string& contentDir) {
+#ifdef CREWHUNT_DESKTOP
+  return RunDesktop(options, dataDir, contentDir);
+#else
+  (void)options, (void)dataDir, (void)contentDir;
+  std::fprintf(stderr, "crewhunt: this build has no window; run it with --headless\n");
+  return 2;
+#endif
+}
+
 bool CheckContent(const std::string& contentDir) {
   if (SceneLoader::SceneExists(contentDir, "Loading")) return true;
   std::fprintf(stderr, "crewhunt: no content folder at %s (scenes/Loading.json is missing); use --content DIR\n",
@@ -54,11 +67,12 @@ int Game::Run(const CommandLine& options) {
 
   std::string contentDir = Paths::ContentDir(options.contentDir);
   if (!CheckContent(contentDir)) return 1;
-  if (!options.headless) {
-    std::fprintf(stderr, "crewhunt: this build has no window yet; run it with --headless\n");
-    return 2;
-  }
   Log::OpenFile(dataDir + "/crewhunt.log");
+  if (!options.headless) {
+    int desktopExit = PlayInWindow(options, dataDir, contentDir);
+    Log::OpenFile("");
+    return desktopExit;
+  }
   FrameStats stats;
   int exitCode = 1;
   {

@@ -8,6 +8,11 @@ namespace ch {
 CH_REGISTER_COMPONENT(Animator);
 
 namespace {
+std::vector<Animator*>& Enabled() {
+  static std::vector<Animator*> animators;
+  return animators;
+}
+
 const char* KindName(int kind) {
   static const char* const names[] = {"float", "bool", "trigger"};
   return names[kind];
@@ -15,6 +20,12 @@ const char* KindName(int kind) {
 }  // namespace
 
 void Animator::ReadFields(FieldReader& fields) { fields("controller", controller); }
+
+void Animator::OnEnable() { Enabled().push_back(this); }
+
+void Animator::OnDisable() { std::erase(Enabled(), this); }
+
+const std::vector<Animator*>& Animator::enabledAnimators() { return Enabled(); }
 
 const Animator::Parameter* Animator::Find(std::string_view name, Kind kind) const {
   for (const auto& p : parameters_)

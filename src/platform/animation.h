@@ -61,6 +61,10 @@ class Animator : public Component {
   void ClearHistory() { historyCount_ = 0; }
 
   void ReadFields(FieldReader& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The animators of active objects that are enabled, for the controllers that read them.
+  static const std::vector<Animator*>& enabledAnimators();
 
  private:
   enum class Kind : uint8_t { Float, Bool, Trigger };

@@ -67,6 +67,10 @@ class Renderer : public Component {
   Material* Own(std::unique_ptr<Material> copy);
   std::size_t ownedCopies() const { return owned_.size(); }
   void ReadFields(FieldReader& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The renderers of active objects that are enabled, so drawing never searches the scene.
+  static const std::vector<Renderer*>& enabledRenderers();
 
  private:
   std::vector<Material*> materials_;

@@ -1,0 +1,180 @@
+// The desktop game drawn under whatever display SDL finds (run it under
+//   xvfb-run -a -s "-screen 0 720x1280x24" env LP_NUM_THREADS=2 taskset -c 0,1 crewhunt_bench
+//   --benchmark_filter=Desktop
+// for Mesa's software GL on two cores). Without a display the desktop benchmarks are skipped.
+//   BM_DesktopFirstFrame        start to the first drawn frame: window, content, renderer, the
+//                               loading scene and its first frame
+//   BM_DesktopHeaviestLevel     the bot playing level 40 (most crewmates, doors and bodies) at
+//                               720 x 1280: frame times (p50, p95), draw calls, peak memory, and
+//                               the heap allocations of the drawing per frame
+//   BM_ContentBuild             the procedural content alone (no display needed)
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "app/HeadlessPlatform.h"
+#include "app/bot/AutoplayBot.h"
+#include "backends/gl/GlRenderer.h"
+#include "backends/sdl/SdlWindow.h"
+#include "content/ProceduralContent.h"
+#include "content/ProceduralMotion.h"
+#include "platform/prefs.h"
+#include "services/DeploymentSettings.h"
+
+namespace ch::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Peak resident memory of the process, in MiB.
+double PeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// Forwards the drawing hooks and counts what they allocate.
+class CountedDrawing : public FrameSystem {
+ public:
+  explicit CountedDrawing(FrameSystem& inner) : inner_(inner) {}
+  void Draw() override { Counted([this] { inner_.Draw(); }); }
+  void EndDraw() override { Counted([this] { inner_.EndDraw(); }); }
+  void SceneLeaving() override { inner_.SceneLeaving(); }
+  std::size_t allocations = 0;
+
+ private:
+  template <class F>
+  void Counted(F f) {
+    std::size_t before = AllocationCounter::count();
+    f();
+    allocations += AllocationCounter::count() - before;
+  }
+  FrameSystem& inner_;
+};
+
+std::string TempDir() {
+  std::string dir = (std::filesystem::temp_directory_path() / "crewhunt-desktop-bench-XXXXXX").string();
+  return mkdtemp(dir.data()) ? dir : std::string();
+}
+
+// The window, content, renderer and the game's platform for one run.
+struct Desktop {
+  SdlWindow window;
+  std::unique_ptr<AutoplayBot> bot;
+  std::unique_ptr<HeadlessPlatform> platform;
+  ProceduralMotion motion;
+  GlRenderer renderer;
+  std::string error;
+
+  bool Start(const std::string& dataDir, int level) {
+    WindowSettings settings;
+    settings.vsync = false;
+    if (!SdlWindow::DisplayAvailable(error) || !window.Open(settings, error)) return false;
+    ProceduralContent::Build(CH_CONTENT_DIR);
+    bot = std::make_unique<AutoplayBot>(1);
+    platform = std::make_unique<HeadlessPlatform>(dataDir, CH_CONTENT_DIR, 1, bot.get());
+    if (level > 0) {
+      Prefs::Get().SetInt("Level", level);
+      Prefs::Get().Flush();
+    }
+    if (!renderer.Init(error)) return false;
+    platform->runtime().AddSystem(&motion);
+    return true;
+  }
+  void Present(FrameSystem& drawing) {
+    platform->runtime().AddSystem(&drawing);
+    platform->runtime().AddSystem(&window);
+  }
+  ~Desktop() {
+    platform.reset();
+    bot.reset();
+  }
+};
+
+void BM_DesktopFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string dir = TempDir();
+    auto start = Clock::now();
+    {
+      Desktop desktop;
+      if (!desktop.Start(dir, 0)) {
+        state.SkipWithError(desktop.error.c_str());
+        return;
+      }
+      desktop.Present(desktop.renderer);
+      if (!DeploymentSettings::Load() || !desktop.platform->runtime().LoadSceneNow("Loading")) {
+        state.SkipWithError("the shipped content does not load");
+        return;
+      }
+      desktop.platform->runtime().RunFrame(1.0f / 60.0f);
+      glFinish();
+      state.counters["first_frame_ms"] = MillisecondsSince(start);
+    }
+    std::filesystem::remove_all(dir);
+  }
+}
+BENCHMARK(BM_DesktopFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_DesktopHeaviestLevel(benchmark::State& state) {
+  std::string dir = TempDir();
+  Desktop desktop;
+  if (!desktop.Start(dir, 40)) {
+    state.SkipWithError(desktop.error.c_str());
+    return;
+  }
+  CountedDrawing counted(desktop.renderer);
+  desktop.Present(counted);
+  Runtime& runtime = desktop.platform->runtime();
+  if (!DeploymentSettings::Load() || !runtime.LoadSceneNow("Loading")) {
+    state.SkipWithError("the shipped content does not load");
+    return;
+  }
+  // Into the level and past its first frames (shaders are compiled on first use).
+  for (int i = 0; i < 600 && runtime.sceneName() != "Level_40"; ++i) runtime.RunFrame(1.0f / 60.0f);
+  for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0f / 60.0f);
+  std::vector<double> frames;
+  frames.reserve(std::size_t(state.max_iterations));
+  double drawCalls = 0;
+  int mostDrawCalls = 0;
+  counted.allocations = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    runtime.RunFrame(1.0f / 60.0f);
+    glFinish();
+    frames.push_back(MillisecondsSince(start));
+    drawCalls += desktop.renderer.lastFrame().drawCalls;
+    mostDrawCalls = std::max(mostDrawCalls, desktop.renderer.lastFrame().drawCalls);
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["p50_ms"] = frames[frames.size() / 2];
+  state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+  state.counters["draw_calls"] = drawCalls / double(frames.size());
+  state.counters["draw_calls_max"] = mostDrawCalls;
+  state.counters["draw_allocations_per_frame"] = double(counted.allocations) / double(frames.size());
+  state.counters["peak_MiB"] = PeakMemory();
+  state.SetLabel(runtime.sceneName());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DesktopHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(900)->UseRealTime();
+
+void BM_ContentBuild(benchmark::State& state) {
+  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR));
+}
+BENCHMARK(BM_ContentBuild)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+}  // namespace ch::bench

@@ -1,0 +1,78 @@
+#include "backends/sdl/SdlInput.h"
+
+#include "platform/rendering.h"
+
+namespace ch {
+
+SdlInput::SdlInput(SdlWindow& window) : window_(window) {}
+
+void SdlInput::Poll(std::vector<InputEvent>& events) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, events);
+  Keyboard(events);
+}
+
+// Window points to drawable pixels, with the origin moved to the lower left.
+Vec2 SdlInput::FromWindow(int x, int y) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_.handle(), &w, &h);
+  float sx = float(Screen::width()) / float(std::max(1, w)), sy = float(Screen::height()) / float(std::max(1, h));
+  return Vec2(float(x) * sx, float(Screen::height()) - float(y) * sy);
+}
+
+Vec2 SdlInput::FromTouch(float x, float y) const {
+  return Vec2(x * float(Screen::width()), (1.0f - y) * float(Screen::height()));
+}
+
+void SdlInput::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
+  using Kind = InputEvent::Kind;
+  switch (e.type) {
+    case SDL_QUIT:
+      Application::Quit(0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        window_.RefitScreen();
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE) Application::Quit(0);
+      else if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerPress : Kind::PointerRelease, FromWindow(e.button.x, e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) events.push_back({Kind::PointerMove, FromWindow(e.motion.x, e.motion.y)});
+      break;
+    case SDL_FINGERDOWN:
+      if (fingerDown_) break;
+      fingerDown_ = true;
+      finger_ = e.tfinger.fingerId;
+      events.push_back({Kind::PointerPress, FromTouch(e.tfinger.x, e.tfinger.y)});
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && e.tfinger.fingerId == finger_) events.push_back({Kind::PointerMove, FromTouch(e.tfinger.x, e.tfinger.y)});
+      break;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
+      fingerDown_ = false;
+      events.push_back({Kind::PointerRelease, FromTouch(e.tfinger.x, e.tfinger.y)});
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::Keyboard(std::vector<InputEvent>& events) {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  auto held = [keys](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
+  Vec2 direction(held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),
+                 held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S));
+  if (direction == keyboard_) return;
+  keyboard_ = direction;
+  events.push_back({InputEvent::Kind::KeyboardDirection, direction});
+}
+
+}  // namespace ch

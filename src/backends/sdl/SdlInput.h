@@ -1,0 +1,34 @@
+#pragma once
+// The window's input as the game's one pointer and keyboard direction: the mouse's left button
+// and the first finger down are the pointer (a second finger is ignored; the mouse events SDL
+// makes from touches are dropped, the touch itself counts); arrows and WASD hold a direction.
+// It also handles the window: a resize re-fits the screen at once, F11 toggles fullscreen,
+// Escape or closing the window ends the game.
+#include <SDL.h>
+
+#include <vector>
+
+#include "backends/sdl/SdlWindow.h"
+#include "platform/input.h"
+
+namespace ch {
+
+class SdlInput : public InputSource {
+ public:
+  explicit SdlInput(SdlWindow& window);
+  void Poll(std::vector<InputEvent>& events) override;
+  // Handles one event (Poll feeds every pending one here).
+  void Handle(const SDL_Event& event, std::vector<InputEvent>& events);
+
+ private:
+  Vec2 FromWindow(int x, int y) const;
+  Vec2 FromTouch(float x, float y) const;
+  void Keyboard(std::vector<InputEvent>& events);
+
+  SdlWindow& window_;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  Vec2 keyboard_{0.0f};
+};
+
+}  // namespace ch
