@@ -103,9 +103,12 @@ TEST_F(CrewmateFixture, FindingABodyWhileWorkingAddsNothingAndLoses) {
   follow->height = 4.5f;
   follow->distance = 6.64f;
   follow->angle = 31.5f;
-  TaskObject* spot = SpawnSpot(Vec3(1, 0, 0), 3.0f, 0.4f);
+  // The task would end at about 1.5 s, after the body is found at 1 s and before the level
+  // hands over to its aftermath scene at about 3 s.
+  TaskObject* spot = SpawnSpot(Vec3(1, 0, 0), 1.5f, 0.4f);
   Crewmate* crewmate = SpawnCrewmate(Vec3(1, kFloor, 0), {spot});
   Begin();
+  const std::string sceneAtStart = runtime->sceneName();
   Seconds(1.0f);
   ASSERT_TRUE(crewmate->canvasTask->activeSelf());
   ShownBody(Vec3(1.4f, 0, 0.8f));
@@ -118,7 +121,8 @@ TEST_F(CrewmateFixture, FindingABodyWhileWorkingAddsNothingAndLoses) {
   EXPECT_GT(glm::dot(crewmate->transform().forward(), glm::normalize(Vec3(0.4f, 0, 0.8f))), 0.99f) << "faces the body";
   Seconds(0.3f);
   EXPECT_LT(Distance(camera->transform().position(), CameraControl::RulePosition(crewmate->transform().position(), 4.5f, 6.64f)), 0.01f);
-  Seconds(3.0f);
+  Seconds(0.8f);
+  ASSERT_EQ(runtime->sceneName(), sceneAtStart) << "the level is still loaded";
   EXPECT_FLOAT_EQ(level->currentPercentTask, 0.0f) << "the interrupted task adds nothing";
 }
 
