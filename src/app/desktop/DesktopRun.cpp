@@ -6,6 +6,7 @@
 
 #include "app/FrameStats.h"
 #include "app/Platform.h"
+#include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kLongestFrame = 0.1f;  // a stall (a window drag) counts as one slow frame, no more
+constexpr float kBotFrame = 1.0f / 60.0f;
 
 void PrepareSounds(SdlAudio& audio) {
   for (const std::string& name : SoundClips::names()) audio.Prepare(*AssetStore::Get().Find<AudioClip>(name));
@@ -35,10 +37,12 @@ float WaitForFrame(Clock::time_point& last, int targetFps) {
   return dt;
 }
 
-int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, FrameStats& stats) {
+// With the bot playing, frames keep the headless 1/60 s so a watched run plays as a headless one.
+int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, const AutoplayBot* bot,
+         FrameStats& stats) {
   Clock::time_point last = Clock::now();
-  while (!runtime.quitRequested()) {
-    float dt = WaitForFrame(last, runtime.targetFrameRate());
+  while (!runtime.quitRequested() && !(bot && bot->finished())) {
+    float dt = bot ? kBotFrame : WaitForFrame(last, runtime.targetFrameRate());
     bool lastFrame = options.seconds && runtime.time() + dt >= *options.seconds;
     if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
     stats.BeginFrame();
@@ -78,14 +82,16 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   SdlAudio audio;
   PrepareSounds(audio);
   SdlInput input(window);
+  AutoplayBot bot(options.levels, stdout);
   ProceduralMotion motion;
   FrameStats stats;
   int exitCode = 1;
   {
+    InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
     Platform platform(dataDir, contentDir, options.seed,
-                      PlatformDevices{input, audio, LocalWebOpener::Mode::Launch, {&motion, &renderer, &window}});
+                      PlatformDevices{pointer, audio, LocalWebOpener::Mode::Launch, {&motion, &renderer, &window}});
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
-      exitCode = Loop(platform.runtime(), renderer, options, stats);
+      exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats);
   }
   if (options.bench) stats.Print();
   return exitCode;
