@@ -37,6 +37,7 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   Runtime& runtime() { return *runtime_; }
+  LocalAdService& ads() { return ads_; }
 
  private:
   // Declared first, so it goes last: the analytics worker may still report while its service

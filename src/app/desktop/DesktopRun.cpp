@@ -6,6 +6,7 @@
 
 #include "app/FrameStats.h"
 #include "app/Platform.h"
+#include "app/desktop/AdPanel.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/sdl/SdlAudio.h"
@@ -90,6 +91,8 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
     Platform platform(dataDir, contentDir, options.seed,
                       PlatformDevices{pointer, audio, LocalWebOpener::Mode::Launch, {&motion, &renderer, &window}});
+    AdPanel adPanel(platform.ads());
+    platform.runtime().AddSystem(&adPanel);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats);
   }
