@@ -5,7 +5,8 @@ The maps are data in maps.py; the difficulty curve is `Curve` below. For every l
 picks the crew's task routes, times the tasks so that the task bar fills after the curve's time
 when nobody is killed (walking included), places the pre-placed bodies where the player can sweep
 them before a crew member walks into them, and picks the crew colours. Everything is seeded by the
-level number, so a run writes the same files again.
+level number, so a run writes the same files again. Crew members start far from the player, and
+each one's first task is quick and carries a fixed part of the bar, so the bar moves from the start.
 
     tools/levels/make_levels.py            write the scenes and tools/levels/curve.md
     tools/levels/make_levels.py --check    exit 1 when a written file differs from the designs
@@ -41,6 +42,9 @@ PULL = 0.9
 # A body this far behind a task spot is met by whoever comes to work there.
 BEHIND_CONSOLE = 0.5
 TRIES = 40
+# Levels whose first plans failed the autoplay bot's check (lost on seed 1 or 2, or won with the
+# bar under 40 % on both) or held a crew member up: the planner starts these from another seed.
+RESEED = {4: 1, 8: 1, 9: 1, 13: 1}
 # A crew member's own spots keep their consoles apart. Crew members also keep apart while they
 # walk, so one working at a spot nearer than CREW_GAP to another's spot holds the other off it
 # until it leaves, and one that stays at its last spot nearer than LAST_GAP holds it off for good.
@@ -60,8 +64,12 @@ class Curve:
         self.map = maps.MAPS[(level - 2) % len(maps.MAPS)]
         self.variant = "compact" if level <= 13 else "full"
         self.crew = 2 + int(6 * t + 0.5)
-        self.tasks = 4 if 21 <= level <= 30 else 3
-        self.fill_seconds = 90 - 55 * t
+        self.tasks = 4 if 14 <= level <= 30 else 3
+        self.fill_seconds = 80 - 48 * t
+        # Each crew member's first task is short and carries a fixed part of the bar, so the bar
+        # moves within seconds of the start; the rest is shared by the later tasks by their time.
+        self.first_seconds = 1.5
+        self.first_shares = round(0.62 + 0.1 * t, 3)
         self.shares = round(1.1 + 0.5 * (level - 2) / 38, 3)
         self.speed = 2.2 + 1.0 * t
         self.bodies = 0 if level < 20 else (1 if level < 30 else 2)
@@ -85,6 +93,9 @@ class Plan:
         self.colours = []
         self.colour_names = []
         self.body_colour = None
+        # Whether crew members start spread over the map; the planner falls back to starting them
+        # by the rooms' use where no spread start leaves every way clear.
+        self.spread = True
 
 
 # --- routes ------------------------------------------------------------------------------------
@@ -107,6 +118,7 @@ class Routes:
         self.plan, self.layout, self.rng = plan, plan.layout, plan.rng
         self.rooms = self.layout.rooms()
         anchors = {r.name: room_anchor(self.layout, r) for r in self.rooms}
+        self.anchors = anchors
         self.apart = {(a.name, b.name): self.layout.length(self.layout.path(anchors[a.name], anchors[b.name]))
                       for a in self.rooms for b in self.rooms if a is not b}
         self.places = {r.name: self.layout.console_places(r) for r in self.rooms}
@@ -152,7 +164,7 @@ class Routes:
     def _start(self):
         counts = {r.name: sum(1 for s in self.starts if r.contains(*s)) for r in self.busy}
         vents = [v for group in self.plan.vents for v in group]
-        for room in sorted(self.busy, key=lambda r: (counts[r.name], self.usage[r.name], self.rng.random())):
+        for room in sorted(self.busy, key=lambda r: (counts[r.name], self._start_rank(r), self.rng.random())):
             ok = [p for p in self.layout.interior_points(room)
                   if all(math.dist(p, q[:2]) >= 1.5 for q, _, _ in self.taken)
                   and all(math.dist(p, v) >= 1.5 for v in vents)
@@ -164,11 +176,23 @@ class Routes:
                 return start, room
         raise DesignError(f"{self.layout.label}: no room left for a crew member's start")
 
+    def _start_rank(self, room):
+        return -self._remoteness(room) if self.plan.spread else self.usage[room.name]
+
+    def _remoteness(self, room):
+        """How far the room lies from the player: crew members start far from the player (and in
+        different rooms while there are rooms enough), so the hunt crosses the map."""
+        return self.layout.distance(self.plan.player, self.anchors[room.name])
+
     def _next_spot(self, c, here, room, visited, ahead, first):
         """The first spot, in a weighted random order of rooms, whose ways in (and on to `ahead`)
         run past nobody else's spot."""
         for option in self._room_order(room, visited, first):
-            for spot in self._places(option, c, False):
+            places = self._places(option, c, False)
+            if first and option is room:
+                # The first task is near the start: it moves the bar within a few seconds.
+                places.sort(key=lambda p: math.dist(p[:2], here) > 3.0)
+            for spot in places:
                 way = self.layout.path(here, spot[:2])
                 if not self._clear_way(way, c):
                     continue
@@ -278,8 +302,10 @@ def half_seconds(value):
 
 
 def shares_for(plan, durations):
-    total_work = sum(sum(d) for d in durations)
-    shares = [[round(plan.curve.shares * d / total_work, 3) for d in work] for work in durations]
+    first = plan.curve.first_shares / len(durations)
+    rest = plan.curve.shares - plan.curve.first_shares
+    total_work = sum(sum(d[1:]) for d in durations)
+    shares = [[round(first, 3)] + [round(rest * d / total_work, 3) for d in work[1:]] for work in durations]
     flat = [(s, i, j) for i, row in enumerate(shares) for j, s in enumerate(row)]
     _, i, j = max(flat)
     shares[i][j] = round(shares[i][j] + plan.curve.shares - sum(s for s, _, _ in flat), 3)
@@ -290,7 +316,7 @@ def time_tasks(plan):
     weights = [[plan.rng.uniform(0.75, 1.3) for _ in m["spots"]] for m in plan.crew]
 
     def timed(scale):
-        durations = [[half_seconds(scale * w) for w in row] for row in weights]
+        durations = [[plan.curve.first_seconds] + [half_seconds(scale * w) for w in row[1:]] for row in weights]
         return durations, shares_for(plan, durations)
 
     lo, hi = 0.0, 400.0
@@ -545,8 +571,9 @@ def plan_level(level):
     layout = Layout(curve.map, curve.variant, level)
     layout.check_places()
     last_error = None
-    for attempt in range(TRIES):
-        plan = Plan(curve, layout, random.Random(level * 1000 + attempt))
+    for attempt in range(2 * TRIES):
+        plan = Plan(curve, layout, random.Random(level * 1000 + RESEED.get(level, 0) * TRIES + attempt % TRIES))
+        plan.spread = attempt < TRIES
         try:
             Routes(plan).build()
             walk_routes(plan)
@@ -560,14 +587,14 @@ def plan_level(level):
 
 
 def curve_table(plans):
-    rows = ["| level | map | crewmates | tasks each | bar fills (s) | shares | crew speed | doors (closed) "
-            "| vent groups | bodies | bonusMoney |",
+    rows = ["| level | map | crewmates | tasks each | bar fills (s) | shares (first tasks) | crew speed "
+            "| doors (closed) | vent groups | bodies | bonusMoney |",
             "|---|---|---|---|---|---|---|---|---|---|---|"]
     for p in plans:
         c, layout = p.curve, p.layout
         closed = sum(1 for d in layout.doors if layout.door_closed(d))
         rows.append(f"| {c.level} | {c.map['name']} ({layout.variant_name}) | {len(p.crew)} | {c.tasks} "
-                    f"| {p.fill:.0f} | {c.shares:.2f} | {c.speed:.2f} | {len(layout.doors)} ({closed}) "
+                    f"| {p.fill:.0f} | {c.shares:.2f} ({c.first_shares:.2f}) | {c.speed:.2f} | {len(layout.doors)} ({closed}) "
                     f"| {len(p.vents)} | {len(p.bodies)} | {c.bonus} |")
     return ("# The difficulty curve\n\nWritten by make_levels.py. The bar time is the planner's estimate "
             "with nobody killed (walking on the shortest paths, then the task times).\n\n"
