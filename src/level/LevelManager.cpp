@@ -15,8 +15,6 @@ namespace ch {
 CH_REGISTER_COMPONENT(LevelManager);
 
 namespace {
-constexpr const char* kKeyMute = "Mute";
-constexpr const char* kKeyRated = "Rated";
 constexpr const char* kControlCanvas = "CanvasControl";
 constexpr const char* kRateHolder = "Rate";
 }  // namespace
@@ -34,7 +32,7 @@ void LevelManager::Awake() {
 // Sound stays off until the player turns it on: a missing "Mute" reads as 0.
 void LevelManager::Start() {
   GameManager::Instance->gameState = GameState::Start;
-  if (AudioListener* listener = AudioListener::Find()) listener->SetEnabled(Prefs::Get().GetInt(kKeyMute, 0) > 0);
+  if (AudioListener* listener = AudioListener::Find()) listener->SetEnabled(Prefs::Get().GetInt(Constant::KEY_MUTE, 0) > 0);
 }
 
 void LevelManager::OnDestroy() {
@@ -92,7 +90,7 @@ void LevelManager::EndLevel(bool _win) {
 
 void LevelManager::ShowWin() {
   if (UIManager* ui = UIManager::Instance.get()) ui->ShowWinPopup();
-  if (!Prefs::Get().HasKey(kKeyRated) && level % Constant::NUM_SHOW_RATE == 0) ShowRatingPrompt();
+  if (!Prefs::Get().HasKey(Constant::KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0) ShowRatingPrompt();
   AnalyticsManager::Instance->TrackingLevelWin(level);
 }
 

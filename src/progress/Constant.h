@@ -17,6 +17,10 @@ class Constant {
   static constexpr const char* KEY_SAVE_HAT = "ListHats";
   static constexpr const char* KEY_SAVE_SKIN = "ListSkins";
   static constexpr const char* KEY_SAVE_PET = "ListPets";
+  // The sound setting (1 = on) and the mark that the player has rated the game; written by the
+  // menus, read by the levels.
+  static constexpr const char* KEY_MUTE = "Mute";
+  static constexpr const char* KEY_RATED = "Rated";
 
   // Object tags.
   static constexpr const char* TAG_CREWMATE = "Crewmate";

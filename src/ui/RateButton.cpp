@@ -1,6 +1,7 @@
 #include "ui/RateButton.h"
 
 #include "platform/prefs.h"
+#include "progress/Constant.h"
 #include "platform/web.h"
 #include "services/DeploymentSettings.h"
 
@@ -8,15 +9,11 @@ namespace ch {
 
 CH_REGISTER_COMPONENT(RateButton);
 
-namespace {
-constexpr const char* kKeyRated = "Rated";
-}  // namespace
-
 RateButton::RateButton() { RegisterInvoke("OnClick", &RateButton::OnClick); }
 
 void RateButton::OnClick() {
   WebOpener::Get().OpenURL(DeploymentSettings::Get().storePage);
-  Prefs::Get().SetString(kKeyRated, kKeyRated);
+  Prefs::Get().SetString(Constant::KEY_RATED, Constant::KEY_RATED);
   Prefs::Get().Flush();
 }
 

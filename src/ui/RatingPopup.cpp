@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "platform/prefs.h"
+#include "progress/Constant.h"
 #include "platform/web.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(RatingPopup);
-
-namespace {
-constexpr const char* kKeyRated = "Rated";
-}  // namespace
 
 RatingPopup::RatingPopup() {
   RegisterHandler("OnClickStar", &RatingPopup::OnClickStar);
@@ -28,7 +25,7 @@ void RatingPopup::ReadFields(FieldReader& fields) {
 
 void RatingPopup::OnClickStar(int _id) {
   ShowStars(_id);
-  Prefs::Get().SetString(kKeyRated, kKeyRated);
+  Prefs::Get().SetString(Constant::KEY_RATED, Constant::KEY_RATED);
   Prefs::Get().Flush();
   imageRateMe->gameObject().SetActive(false);
   imageThank->gameObject().SetActive(true);
