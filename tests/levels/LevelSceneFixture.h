@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/HeadlessHarness.h"
+#include "../support/KeptManagers.h"
 #include "backends/bullet/BulletWorld.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAnalytics.h"
 #include "backends/recast/RecastNavigation.h"
-#include "engine/TweenManager.h"
 #include "level/CameraControl.h"
 #include "level/Crewmate.h"
 #include "level/DieObj.h"
@@ -19,9 +16,7 @@
 #include "level/Player.h"
 #include "level/TaskObject.h"
 #include "level/Vent.h"
-#include "platform/input.h"
 #include "platform/navigation.h"
-#include "platform/ui.h"
 #include "progress/GameManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/UIManager.h"
@@ -36,40 +31,17 @@ inline constexpr int kLevels = 40;
 class LevelSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Screen::Set(720, 1280);
-    GameManager::Instance = nullptr;
-    LevelManager::Instance = nullptr;
-    UIManager::Instance = nullptr;
-    CameraControl::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    Prefs::Install(&prefs);
-    AnalyticsService::Install(&analytics);
-    AudioDevice::Install(&audio);
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 7});
-    inputSystem = std::make_unique<InputSystem>(input);
-    physics = std::make_unique<BulletWorld>();
-    navigation = std::make_unique<RecastNavigation>();
-    tweens = std::make_unique<TweenManager>();
-    TweenManager::Install(tweens.get());
-    for (FrameSystem* system : std::initializer_list<FrameSystem*>{inputSystem.get(), &ui, physics.get(), navigation.get(), tweens.get()})
-      runtime->AddSystem(system);
-    GameObject* managers = runtime->CreateObject("Managers");
-    game = managers->AddComponent<GameManager>();
-    game->SetEnabled(false);
-    managers->AddComponent<AnalyticsManager>();
-    runtime->KeepAcrossLoads(managers);
+    RuntimeHarness::ForgetInstances<GameManager, LevelManager, UIManager, CameraControl, AnalyticsManager>();
+    HeadlessSetup setup;
+    setup.settings = RuntimeSettings{CH_CONTENT_DIR, 7};
+    setup.screenWidth = 720;
+    setup.screenHeight = 1280;
+    setup.prefs = setup.analytics = setup.audio = setup.input = setup.ui = setup.tweens = true;
+    setup.systems = {&navigation, &physics};  // the app's order: agents move before the step
+    harness.Start(setup);
+    game = KeepManagers<AnalyticsManager>(*runtime);
   }
-  void TearDown() override {
-    runtime.reset();
-    TweenManager::Install(nullptr);
-    tweens.reset();
-    navigation.reset();
-    physics.reset();
-    inputSystem.reset();
-    AudioDevice::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-    Prefs::Install(nullptr);
-  }
+  void TearDown() override { harness.Stop(); }
 
   static std::string SceneOf(int level) { return "Level_" + std::to_string(level); }
 
@@ -82,9 +54,7 @@ class LevelSceneFixture : public ::testing::Test {
     newErrors = Log::errorCount() - errors;
     return loaded;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(kFrame);
-  }
+  void Frames(int n) { harness.Frames(n); }
 
   std::vector<Crewmate*> Crew() const { return runtime->FindAll<Crewmate>(); }
   // The bodies a scene shows from the start (a crewmate's own body waits inactive).
@@ -95,16 +65,10 @@ class LevelSceneFixture : public ::testing::Test {
     return placed;
   }
 
-  MemoryPrefs prefs;
-  RecordingAnalytics analytics;
-  HeadlessAudio audio;
-  HeadlessInput input;
-  UiEvents ui;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<InputSystem> inputSystem;
-  std::unique_ptr<BulletWorld> physics;
-  std::unique_ptr<RecastNavigation> navigation;
-  std::unique_ptr<TweenManager> tweens;
+  RecastNavigation navigation;
+  BulletWorld physics;
+  HeadlessHarness harness;  // after the systems, so its runtime goes first
+  std::unique_ptr<Runtime>& runtime = harness.runtime;
   GameManager* game = nullptr;
   std::string loadLog;
   int newErrors = 0;
