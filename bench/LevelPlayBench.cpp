@@ -6,93 +6,47 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <vector>
 
+#include "../tests/support/LevelHarness.h"
 #include "AllocationCounter.h"
-#include "backends/bullet/BulletWorld.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAnalytics.h"
-#include "backends/recast/RecastNavigation.h"
-#include "engine/TweenManager.h"
-#include "level/CameraControl.h"
-#include "level/LevelManager.h"
-#include "platform/input.h"
-#include "platform/ui.h"
-#include "progress/GameManager.h"
-#include "services/AnalyticsManager.h"
-#include "ui/UIManager.h"
 
 namespace ch::bench {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = test::RuntimeHarness::kFrame;
 constexpr const char* kLevel = "Level_1";
 
-// The headless runtime with the systems a level uses, in the app's order, and the managers the
-// loading scene would bring.
+// The level platform over the shipped content, the sample level played with the joystick held.
 class LevelPlay {
  public:
   LevelPlay() {
     Log::SetQuiet(true);
-    Screen::Set(720, 1280);
-    GameManager::Instance = nullptr;
-    LevelManager::Instance = nullptr;
-    UIManager::Instance = nullptr;
-    CameraControl::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    Prefs::Install(&prefs_);
-    AnalyticsService::Install(&analytics_);
-    AudioDevice::Install(&audio_);
-    TweenManager::Install(&tweens_);
-    runtime_ = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 3});
-    for (FrameSystem* s : std::initializer_list<FrameSystem*>{&inputSystem_, &ui_, &navigation_, &physics_, &tweens_})
-      runtime_->AddSystem(s);
-    GameObject* managers = runtime_->CreateObject("Managers");
-    game_ = managers->AddComponent<GameManager>();
-    game_->SetEnabled(false);
-    managers->AddComponent<AnalyticsManager>();
-    runtime_->KeepAcrossLoads(managers);
+    platform_.StartLevel({CH_CONTENT_DIR, 3});
   }
-  ~LevelPlay() {
-    runtime_.reset();
-    TweenManager::Install(nullptr);
-    AudioDevice::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-    Prefs::Install(nullptr);
-  }
-  Runtime& runtime() { return *runtime_; }
+  Runtime& runtime() { return *platform_.runtime; }
   // The level loaded and running, the joystick held.
   void Play() {
-    runtime_->LoadSceneNow(kLevel);
-    runtime_->RunFrame(kFrame);
-    game_->gameState = GameState::Running;
-    input_.SetKeyboardDirection(Vec2(1, 0));
+    startedAt_ = runtime().time();
+    runtime().LoadSceneNow(kLevel);
+    platform_.Frame();
+    platform_.game->gameState = GameState::Running;
+    platform_.input.SetKeyboardDirection(Vec2(1, 0));
     for (int i = 0; i < 120; ++i) Frame();
   }
   // One frame, steering the player in a slow circle so that it keeps walking through the rooms.
   void Frame() {
-    const float t = runtime_->time() * 0.8f;
-    input_.SetKeyboardDirection(Vec2(std::cos(t), std::sin(t)));
-    input_.NextFrame();
-    runtime_->RunFrame(kFrame);
+    const float t = runtime().time() * 0.8f;
+    platform_.input.SetKeyboardDirection(Vec2(std::cos(t), std::sin(t)));
+    platform_.input.NextFrame();
+    platform_.Frame();
   }
-  bool over() const { return game_->gameState == GameState::GameOver; }
+  bool over() const { return platform_.game->gameState == GameState::GameOver; }
+  float playedSeconds() { return runtime().time() - startedAt_; }
 
  private:
-  MemoryPrefs prefs_;
-  RecordingAnalytics analytics_;
-  HeadlessAudio audio_;
-  HeadlessInput input_;
-  InputSystem inputSystem_{input_};
-  UiEvents ui_;
-  RecastNavigation navigation_;
-  BulletWorld physics_;
-  TweenManager tweens_;
-  std::unique_ptr<Runtime> runtime_;
-  GameManager* game_ = nullptr;
+  test::LevelHarness platform_;
+  float startedAt_ = 0;
 };
 
 void BM_LevelPlayLoad(benchmark::State& state) {
@@ -112,7 +66,7 @@ void BM_LevelPlayFrame(benchmark::State& state) {
   micros.reserve(1 << 20);
   std::size_t allocations = 0;
   for (auto _ : state) {
-    if (level.over() || level.runtime().time() > 60.0f) {
+    if (level.over() || level.playedSeconds() > 60.0f) {
       state.PauseTiming();
       level.Play();
       state.ResumeTiming();

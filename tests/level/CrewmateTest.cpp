@@ -64,7 +64,7 @@ TEST_F(CrewmateFixture, AtItsSpotItStartsNoSecondTask) {
   SpawnCrewmate(Vec3(1, kFloor, 0), {spot});
   Begin();
   Seconds(1.0f);
-  EXPECT_EQ(tweens->activeCount(), 1u);
+  EXPECT_EQ(tweens.activeCount(), 1u);
   Seconds(2.5f);
   EXPECT_FLOAT_EQ(level->currentPercentTask, 0.2f);
 }

@@ -2,84 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/bullet/BulletWorld.h"
-#include "backends/headless/HeadlessAudio.h"
-#include "backends/headless/HeadlessInput.h"
-#include "backends/headless/MemoryPrefs.h"
-#include "backends/headless/RecordingAnalytics.h"
-#include "backends/recast/RecastNavigation.h"
-#include "engine/TweenManager.h"
-#include "level/CameraControl.h"
+#include "../support/LevelHarness.h"
 #include "level/Crewmate.h"
 #include "level/LevelManager.h"
 #include "level/Player.h"
-#include "platform/input.h"
-#include "platform/ui.h"
-#include "progress/GameManager.h"
-#include "services/AnalyticsManager.h"
-#include "ui/UIManager.h"
 
 namespace ch::test {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr float kFloor = Player::kFloorHeight;
 
-// The headless runtime with every system a level uses (input, UI, physics, navigation, tweens),
-// the real content, scripted input, in-memory preferences and recording services. The managers
-// that the loading scene would bring sit in a kept object; GameManager's start-up sequence is
-// switched off, so tests set its progress directly.
-class LevelFixture : public ::testing::Test {
+// The level platform over the real content, with scripted input, in-memory preferences and
+// recording services; tests set GameManager's progress directly.
+class LevelFixture : public ::testing::Test, public LevelHarness {
  protected:
-  void SetUp() override {
-    Screen::Set(720, 1280);
-    GameManager::Instance = nullptr;
-    LevelManager::Instance = nullptr;
-    UIManager::Instance = nullptr;
-    CameraControl::Instance = nullptr;
-    AnalyticsManager::Instance = nullptr;
-    Prefs::Install(&prefs);
-    AnalyticsService::Install(&analytics);
-    AudioDevice::Install(&audio);
-    runtime = std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 11});
-    inputSystem = std::make_unique<InputSystem>(input);
-    physics = std::make_unique<BulletWorld>();
-    navigation = std::make_unique<RecastNavigation>();
-    tweens = std::make_unique<TweenManager>();
-    TweenManager::Install(tweens.get());
-    // The app's order: agents move before the physics step, so kinematic bodies follow at once.
-    for (FrameSystem* system :
-         std::initializer_list<FrameSystem*>{inputSystem.get(), &ui, navigation.get(), physics.get(), tweens.get()})
-      runtime->AddSystem(system);
-    GameObject* managers = runtime->CreateObject("Managers");
-    game = managers->AddComponent<GameManager>();
-    game->SetEnabled(false);
-    managers->AddComponent<AnalyticsManager>();
-    runtime->KeepAcrossLoads(managers);
-  }
-  void TearDown() override {
-    runtime.reset();
-    TweenManager::Install(nullptr);
-    tweens.reset();
-    navigation.reset();
-    physics.reset();
-    inputSystem.reset();
-    AudioDevice::Install(nullptr);
-    AnalyticsService::Install(nullptr);
-    Prefs::Install(nullptr);
-  }
+  void SetUp() override { StartLevel({CH_CONTENT_DIR, 11}); }
+  void TearDown() override { Stop(); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->RunFrame(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
   // Frames until `done` holds (true) or `seconds` pass (false).
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0; t < seconds; t += kFrame) {
-      runtime->RunFrame(kFrame);
+      Frame();
       if (done()) return true;
     }
     return false;
@@ -141,7 +86,7 @@ class LevelFixture : public ::testing::Test {
     return spot;
   }
   // The world is complete: the navigation mesh is built, as a scene load would.
-  void Built() { navigation->SceneBuilt(); }
+  void Built() { navigation.SceneBuilt(); }
 
   void Hold(Vec2 direction) {
     input.SetKeyboardDirection(direction);
@@ -161,17 +106,6 @@ class LevelFixture : public ::testing::Test {
   }
   void Run() { game->gameState = GameState::Running; }
 
-  MemoryPrefs prefs;
-  RecordingAnalytics analytics;
-  HeadlessAudio audio;
-  HeadlessInput input;
-  UiEvents ui;
-  std::unique_ptr<Runtime> runtime;
-  std::unique_ptr<InputSystem> inputSystem;
-  std::unique_ptr<BulletWorld> physics;
-  std::unique_ptr<RecastNavigation> navigation;
-  std::unique_ptr<TweenManager> tweens;
-  GameManager* game = nullptr;
   Joystick* joystick = nullptr;
 };
 

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/HeadlessHarness.h"
-#include "../support/KeptManagers.h"
-#include "backends/bullet/BulletWorld.h"
-#include "backends/recast/RecastNavigation.h"
+#include "../support/LevelHarness.h"
 #include "level/CameraControl.h"
 #include "level/Crewmate.h"
 #include "level/DieObj.h"
@@ -30,17 +27,7 @@ inline constexpr int kLevels = 40;
 // the loading scene sit in a kept object. `Load` keeps what the load and the first frames print.
 class LevelSceneFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RuntimeHarness::ForgetInstances<GameManager, LevelManager, UIManager, CameraControl, AnalyticsManager>();
-    HeadlessSetup setup;
-    setup.settings = RuntimeSettings{CH_CONTENT_DIR, 7};
-    setup.screenWidth = 720;
-    setup.screenHeight = 1280;
-    setup.prefs = setup.analytics = setup.audio = setup.input = setup.ui = setup.tweens = true;
-    setup.systems = {&navigation, &physics};  // the app's order: agents move before the step
-    harness.Start(setup);
-    game = KeepManagers<AnalyticsManager>(*runtime);
-  }
+  void SetUp() override { harness.StartLevel({CH_CONTENT_DIR, 7}); }
   void TearDown() override { harness.Stop(); }
 
   static std::string SceneOf(int level) { return "Level_" + std::to_string(level); }
@@ -65,11 +52,9 @@ class LevelSceneFixture : public ::testing::Test {
     return placed;
   }
 
-  RecastNavigation navigation;
-  BulletWorld physics;
-  HeadlessHarness harness;  // after the systems, so its runtime goes first
+  LevelHarness harness;
   std::unique_ptr<Runtime>& runtime = harness.runtime;
-  GameManager* game = nullptr;
+  GameManager*& game = harness.game;
   std::string loadLog;
   int newErrors = 0;
 };
