@@ -15,7 +15,6 @@ constexpr float kJumpTime = 0.5f;
 constexpr float kJumpRepeat = 1.1f;
 
 Mat4 Move(Vec3 by) { return glm::translate(Mat4(1.0f), by); }
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 Mat4 Squash(Vec3 by) { return glm::scale(Mat4(1.0f), by); }
 float Ease(float t) { return t * t * (3 - 2 * t); }
 
@@ -59,9 +58,9 @@ Mat4 CrewBodyMotion::Reactions(const Animator& animator, const MotionState& s) {
   if (s.surprise >= 0) pose = pose * Jump(s.surprise, kJumpTime, 0.45f);
   if (animator.GetBool("Surprise")) pose = pose * Jump(std::fmod(s.clock, kJumpRepeat), kJumpTime, 0.35f);
   if (animator.GetBool("Scare"))
-    pose = pose * Move(Vec3(0.025f * std::sin(s.clock * 45.0f), 0, 0)) * Turn(-8, Vec3(1, 0, 0)) * Squash(Vec3(1.03f, 0.92f, 1.03f));
+    pose = pose * Move(Vec3(0.025f * std::sin(s.clock * 45.0f), 0, 0)) * RotationAbout(-8, Vec3(1, 0, 0)) * Squash(Vec3(1.03f, 0.92f, 1.03f));
   if (animator.GetBool("Broom"))
-    pose = pose * Turn(14.0f * std::sin(s.clock * 9.0f), Vec3(0, 1, 0)) * Turn(10, Vec3(1, 0, 0));
+    pose = pose * RotationAbout(14.0f * std::sin(s.clock * 9.0f), Vec3(0, 1, 0)) * RotationAbout(10, Vec3(1, 0, 0));
   return pose;
 }
 
@@ -76,11 +75,11 @@ Mat4 CrewBodyMotion::Step(Animator& animator, MotionState& s, float dt) {
 
   float bob = std::abs(std::sin(s.phase)) * 0.07f * s.walk;
   float breathe = std::sin(s.clock * 3.0f) * (1 - s.walk);
-  Mat4 pose = Move(Vec3(0, bob, 0)) * Turn(7.0f * std::sin(s.phase) * s.walk, Vec3(0, 0, 1)) *
-              Turn(6.0f * s.walk, Vec3(1, 0, 0)) * Squash(Vec3(1 - 0.012f * breathe, 1 + 0.025f * breathe, 1 - 0.012f * breathe));
+  Mat4 pose = Move(Vec3(0, bob, 0)) * RotationAbout(7.0f * std::sin(s.phase) * s.walk, Vec3(0, 0, 1)) *
+              RotationAbout(6.0f * s.walk, Vec3(1, 0, 0)) * Squash(Vec3(1 - 0.012f * breathe, 1 + 0.025f * breathe, 1 - 0.012f * breathe));
   if (s.attack >= 0) {
     float lunge = std::sin(kPi * s.attack / kAttackTime);
-    pose = pose * Move(Vec3(0, 0, 0.2f * lunge)) * Turn(14.0f * lunge, Vec3(1, 0, 0));
+    pose = pose * Move(Vec3(0, 0, 0.2f * lunge)) * RotationAbout(14.0f * lunge, Vec3(1, 0, 0));
   }
   return Vent(s) * pose * Reactions(animator, s);
 }

@@ -8,8 +8,6 @@ namespace ch {
 namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 
-Mat4 At(Vec3 p) { return glm::translate(Mat4(1.0f), p); }
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 }  // namespace
 
 std::unique_ptr<Mesh> EffectMeshes::DustCloud() {
@@ -36,7 +34,7 @@ std::unique_ptr<Mesh> EffectMeshes::SweatDrops() {
   b.SetColor(kWhite, true);
   const Vec3 drops[] = {{-0.38f, 0.05f, 0.05f}, {0.4f, 0.12f, 0.0f}, {0.3f, -0.12f, 0.12f}};
   for (Vec3 d : drops) {
-    b.SetTransform(At(d) * Turn(d.x > 0 ? -25.0f : 25.0f, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(d) * RotationAbout(d.x > 0 ? -25.0f : 25.0f, Vec3(0, 0, 1)));
     const Vec2 drop[] = {{0, -0.06f}, {0.035f, -0.045f}, {0.045f, -0.015f}, {0.03f, 0.02f}, {0, 0.07f}};
     b.Lathe(drop, 10);
   }
@@ -78,7 +76,7 @@ std::unique_ptr<Mesh> EffectMeshes::Confetti() {
   for (int i = 0; i < 90; ++i) {
     b.SetColor(colors[i % 6]);
     Vec3 p(unit(random) * 2 - 1, unit(random) * 2, unit(random) * 2 - 1);
-    b.SetTransform(At(p) * Turn(unit(random) * 360, glm::normalize(Vec3(unit(random), unit(random), unit(random)) + 0.1f)));
+    b.SetTransform(Translation(p) * RotationAbout(unit(random) * 360, glm::normalize(Vec3(unit(random), unit(random), unit(random)) + 0.1f)));
     b.Quad(Vec3(0), Vec3(0.035f, 0, 0), Vec3(0, 0.055f, 0));
     b.Quad(Vec3(0), Vec3(-0.035f, 0, 0), Vec3(0, 0.055f, 0));
   }

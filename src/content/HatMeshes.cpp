@@ -29,8 +29,6 @@ float HeadRadius(float y) {
   return t >= 1.0f ? 0.0f : 0.32f * std::sqrt(std::max(0.0f, 1.0f - t * t));
 }
 
-Mat4 At(Vec3 p) { return glm::translate(Mat4(1.0f), p); }
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 
 // A dome shell hugging the head from height `from` up, grown by `gap`.
 void HeadDome(MeshBuilder& b, float from, float gap, int slices = 24) {
@@ -63,7 +61,7 @@ void HatMeshes::Cap(MeshBuilder& b) {
   b.SetColor(kRed);
   HeadDome(b, 0.84f, 0.025f);
   const Vec2 brim[] = {{0.0f, -0.012f}, {0.25f, -0.012f}, {0.25f, -0.012f}, {0.25f, 0.012f}, {0.25f, 0.012f}, {0.0f, 0.012f}};
-  b.SetTransform(At(Vec3(0, 0.86f, 0.2f)) * Turn(-8, Vec3(1, 0, 0)) * glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, 0.8f)));
+  b.SetTransform(Translation(Vec3(0, 0.86f, 0.2f)) * RotationAbout(-8, Vec3(1, 0, 0)) * glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, 0.8f)));
   b.Lathe(brim, 20, 0.25f, 0.5f);
   b.SetTransform(Mat4(1.0f));
   b.SetColor(kWhite);
@@ -102,7 +100,7 @@ void HatMeshes::Flower(MeshBuilder& b) {
   b.SetColor(kPink);
   for (int i = 0; i < 6; ++i) {
     float a = 2 * kPi * float(i) / 6;
-    b.SetTransform(At(center) * Turn(Degrees(a), Vec3(0, 0, 1)) * Turn(-12, Vec3(1, 0, 0)));
+    b.SetTransform(Translation(center) * RotationAbout(Degrees(a), Vec3(0, 0, 1)) * RotationAbout(-12, Vec3(1, 0, 0)));
     b.Sphere(Vec3(0.075f, 0, 0), Vec3(0.06f, 0.035f, 0.02f), 10, 6);
   }
   b.SetTransform(Mat4(1.0f));
@@ -114,7 +112,7 @@ void HatMeshes::Sprout(MeshBuilder& b) {
   b.SetColor(kGreen);
   b.Cylinder(Vec3(0, kHeadTop - 0.03f, 0), 0.018f, 0.16f, 8);
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.07f, kHeadTop + 0.15f, 0)) * Turn(side * 25, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.07f, kHeadTop + 0.15f, 0)) * RotationAbout(side * 25, Vec3(0, 0, 1)));
     b.Sphere(Vec3(0), Vec3(0.09f, 0.025f, 0.05f), 12, 6);
   }
   b.SetTransform(Mat4(1.0f));
@@ -122,7 +120,7 @@ void HatMeshes::Sprout(MeshBuilder& b) {
 
 void HatMeshes::Headphones(MeshBuilder& b) {
   b.SetColor(kBlack);
-  b.SetTransform(At(Vec3(0, kHeadY, 0)) * Turn(-90, Vec3(1, 0, 0)) * Turn(90, Vec3(0, 1, 0)));
+  b.SetTransform(Translation(Vec3(0, kHeadY, 0)) * RotationAbout(-90, Vec3(1, 0, 0)) * RotationAbout(90, Vec3(0, 1, 0)));
   std::vector<Vec2> tube;
   for (int i = 0; i <= 8; ++i) {
     float phi = -kPi + 2 * kPi * float(i) / 8;
@@ -131,7 +129,7 @@ void HatMeshes::Headphones(MeshBuilder& b) {
   b.Lathe(tube, 16, 0.0f, 0.5f);
   b.SetColor(Color{0.95f, 0.3f, 0.45f, 1});
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.33f, kHeadY, 0)) * Turn(side * 90, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.33f, kHeadY, 0)) * RotationAbout(side * 90, Vec3(0, 0, 1)));
     b.Cylinder(Vec3(0, -0.05f, 0), 0.11f, 0.1f, 16);
   }
   b.SetTransform(Mat4(1.0f));
@@ -184,7 +182,7 @@ void HatMeshes::Pirate(MeshBuilder& b) {
     moon.emplace_back(x, 0.05f * std::cos(x * 3.5f));
   }
   rim.emplace_back(0.0f, -0.02f);
-  b.SetTransform(At(Vec3(0, 0.9f, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.9f, 0)));
   b.SetColor(kGold);
   b.Extrude(rim, 0.16f);
   b.SetColor(kBlack);
@@ -199,7 +197,7 @@ void HatMeshes::Pirate(MeshBuilder& b) {
 void HatMeshes::Antenna(MeshBuilder& b) {
   for (float side : {-1.0f, 1.0f}) {
     b.SetColor(kGrey);
-    b.SetTransform(At(Vec3(side * 0.1f, kHeadTop - 0.04f, 0)) * Turn(-side * 18, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.1f, kHeadTop - 0.04f, 0)) * RotationAbout(-side * 18, Vec3(0, 0, 1)));
     b.Cylinder(Vec3(0), 0.014f, 0.22f, 8);
     b.SetColor(Color{0.3f, 1.0f, 0.45f, 1});
     b.Sphere(Vec3(0, 0.24f, 0), Vec3(0.05f), 10, 6);
@@ -209,7 +207,7 @@ void HatMeshes::Antenna(MeshBuilder& b) {
 
 void HatMeshes::BunnyEars(MeshBuilder& b) {
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.12f, kHeadTop - 0.04f, 0)) * Turn(-side * 12, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.12f, kHeadTop - 0.04f, 0)) * RotationAbout(-side * 12, Vec3(0, 0, 1)));
     b.SetColor(kWhite);
     b.Sphere(Vec3(0, 0.2f, 0), Vec3(0.065f, 0.21f, 0.04f), 14, 8);
     b.SetColor(kPink);
@@ -221,7 +219,7 @@ void HatMeshes::BunnyEars(MeshBuilder& b) {
 void HatMeshes::Santa(MeshBuilder& b) {
   b.SetColor(kRed);
   const Vec2 cone[] = {{0, 0.86f}, {0.27f, 0.86f}, {0.27f, 0.86f}, {0.16f, 1.06f}, {0.07f, 1.2f}, {0, 1.25f}};
-  b.SetTransform(At(Vec3(0, 0.86f, 0)) * Turn(-14, Vec3(1, 0, 0)) * At(Vec3(0, -0.86f, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.86f, 0)) * RotationAbout(-14, Vec3(1, 0, 0)) * Translation(Vec3(0, -0.86f, 0)));
   b.Lathe(cone, 20);
   b.SetColor(kWhite);
   b.Torus(Vec3(0, 0.87f, 0), 0.27f, 0.05f, 24, 8);
@@ -242,7 +240,7 @@ void HatMeshes::Wizard(MeshBuilder& b) {
   b.SetColor(kBlue);
   const Vec2 hat[] = {{0, 0.88f}, {0.4f, 0.88f}, {0.4f, 0.88f}, {0.4f, 0.9f},
                       {0.4f, 0.9f}, {0.22f, 0.9f}, {0.22f, 0.9f}, {0.1f, 1.2f}, {0, 1.42f}};
-  b.SetTransform(At(Vec3(0, 0.9f, 0)) * Turn(8, Vec3(0, 0, 1)) * At(Vec3(0, -0.9f, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.9f, 0)) * RotationAbout(8, Vec3(0, 0, 1)) * Translation(Vec3(0, -0.9f, 0)));
   b.Lathe(hat, 24);
   b.SetColor(kYellow);
   const Vec3 stars[] = {{0.0f, 1.0f, 0.2f}, {0.09f, 1.13f, 0.13f}, {-0.1f, 1.06f, 0.17f}, {0.05f, 1.25f, 0.07f}};
@@ -285,7 +283,7 @@ void HatMeshes::Horn(MeshBuilder& b, Vec3 base, Vec3 direction, float radius, fl
     Vec3 bend = glm::normalize(glm::mix(d, Vec3(0, 1, 0), t * 0.8f));
     float r0 = radius * (1 - t), r1 = radius * (1 - float(i + 1) / segments);
     float step = length / segments;
-    b.SetTransform(At(p) * glm::mat4_cast(MeshBuilder::FromTo(Vec3(0, 1, 0), bend)));
+    b.SetTransform(Translation(p) * glm::mat4_cast(MeshBuilder::FromTo(Vec3(0, 1, 0), bend)));
     const Vec2 piece[] = {{0, 0}, {r0, 0}, {r1 + 0.002f, step * 1.1f}, {0, step * 1.1f}};
     b.Lathe(piece, 10);
     p += bend * step;

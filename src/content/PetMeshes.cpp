@@ -12,8 +12,6 @@ constexpr Color kWhite{0.98f, 0.98f, 0.98f, 1};
 constexpr Color kOrange{1.0f, 0.6f, 0.15f, 1};
 constexpr Color kPink{1.0f, 0.62f, 0.7f, 1};
 
-Mat4 At(Vec3 p) { return glm::translate(Mat4(1.0f), p); }
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 }  // namespace
 
 std::unique_ptr<Mesh> PetMeshes::Make(int id) {
@@ -52,7 +50,7 @@ void PetMeshes::Chick(MeshBuilder& b) {
   for (float side : {-1.0f, 1.0f}) b.Sphere(Vec3(side * 0.16f, 0.2f, -0.01f), Vec3(0.04f, 0.08f, 0.1f), 10, 6);
   b.Sphere(Vec3(0, 0.46f, 0.01f), Vec3(0.02f, 0.05f, 0.04f), 8, 5);
   b.SetColor(kOrange);
-  b.SetTransform(At(Vec3(0, 0.32f, 0.14f)) * Turn(90, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.32f, 0.14f)) * RotationAbout(90, Vec3(1, 0, 0)));
   b.Cone(Vec3(0), 0.04f, 0.07f, 10);
   b.SetTransform(Mat4(1.0f));
   Eyes(b, Vec3(0, 0.35f, 0.03f), 0.13f);
@@ -70,10 +68,10 @@ void PetMeshes::Puppy(MeshBuilder& b) {
   b.Sphere(Vec3(0, 0.33f, 0.215f), Vec3(0.03f, 0.022f, 0.02f), 8, 5);
   b.SetColor(Color{0.55f, 0.33f, 0.18f, 1});
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.13f, 0.36f, 0.04f)) * Turn(side * 20, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.13f, 0.36f, 0.04f)) * RotationAbout(side * 20, Vec3(0, 0, 1)));
     b.Sphere(Vec3(0, -0.06f, 0), Vec3(0.04f, 0.1f, 0.06f), 10, 6);
   }
-  b.SetTransform(At(Vec3(0, 0.24f, -0.2f)) * Turn(-40, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.24f, -0.2f)) * RotationAbout(-40, Vec3(1, 0, 0)));
   b.Sphere(Vec3(0, 0.05f, 0), Vec3(0.025f, 0.07f, 0.025f), 8, 5);
   b.SetTransform(Mat4(1.0f));
   Eyes(b, Vec3(0, 0.37f, 0.06f), 0.13f);
@@ -86,10 +84,10 @@ void PetMeshes::Kitten(MeshBuilder& b) {
   b.Sphere(Vec3(0, 0.17f, -0.02f), Vec3(0.14f, 0.13f, 0.17f));
   b.Sphere(Vec3(0, 0.33f, 0.05f), Vec3(0.15f, 0.13f, 0.13f));
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.09f, 0.42f, 0.05f)) * Turn(-side * 15, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.09f, 0.42f, 0.05f)) * RotationAbout(-side * 15, Vec3(0, 0, 1)));
     b.Cone(Vec3(0), 0.05f, 0.09f, 4);
   }
-  b.SetTransform(At(Vec3(0, 0.2f, -0.18f)) * Turn(-25, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.2f, -0.18f)) * RotationAbout(-25, Vec3(1, 0, 0)));
   b.Cylinder(Vec3(0), 0.022f, 0.2f, 8);
   b.SetTransform(Mat4(1.0f));
   b.SetColor(kPink);
@@ -104,7 +102,7 @@ void PetMeshes::Bunny(MeshBuilder& b) {
   b.Sphere(Vec3(0, 0.32f, 0.04f), Vec3(0.13f, 0.12f, 0.12f));
   b.Sphere(Vec3(0, 0.16f, -0.18f), Vec3(0.05f), 8, 5);
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.06f, 0.42f, 0.02f)) * Turn(-side * 10, Vec3(0, 0, 1)));
+    b.SetTransform(Translation(Vec3(side * 0.06f, 0.42f, 0.02f)) * RotationAbout(-side * 10, Vec3(0, 0, 1)));
     b.SetColor(kWhite);
     b.Sphere(Vec3(0, 0.1f, 0), Vec3(0.04f, 0.12f, 0.025f), 10, 6);
     b.SetColor(kPink);
@@ -139,7 +137,7 @@ void PetMeshes::Drone(MeshBuilder& b) {
     float a = kPi / 4 + kPi / 2 * float(i);
     Vec3 tip(0.22f * std::cos(a), 0.33f, 0.22f * std::sin(a));
     b.SetColor(Color{0.3f, 0.32f, 0.36f, 1});
-    b.SetTransform(At(Vec3(0, 0.32f, 0)) * Turn(-Degrees(a), Vec3(0, 1, 0)));
+    b.SetTransform(Translation(Vec3(0, 0.32f, 0)) * RotationAbout(-Degrees(a), Vec3(0, 1, 0)));
     b.Box(Vec3(0.11f, 0, 0), Vec3(0.22f, 0.025f, 0.035f), 0.01f, 1);
     b.SetTransform(Mat4(1.0f));
     b.SetColor(Color{1.0f, 0.35f, 0.3f, 1});
@@ -170,13 +168,13 @@ void PetMeshes::Dino(MeshBuilder& b) {
   b.SetColor(skin);
   b.Sphere(Vec3(0, 0.18f, -0.03f), Vec3(0.15f, 0.15f, 0.18f));
   b.Sphere(Vec3(0, 0.36f, 0.06f), Vec3(0.13f, 0.12f, 0.15f));
-  b.SetTransform(At(Vec3(0, 0.14f, -0.18f)) * Turn(-70, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.14f, -0.18f)) * RotationAbout(-70, Vec3(1, 0, 0)));
   b.Cone(Vec3(0), 0.08f, 0.2f, 12);
   b.SetTransform(Mat4(1.0f));
   b.SetColor(Color{1.0f, 0.6f, 0.2f, 1});
   for (int i = 0; i < 4; ++i) {
     float t = float(i) / 3;
-    b.SetTransform(At(Vec3(0, 0.46f - 0.14f * t, 0.06f - 0.25f * t)) * Turn(-30 - 40 * t, Vec3(1, 0, 0)));
+    b.SetTransform(Translation(Vec3(0, 0.46f - 0.14f * t, 0.06f - 0.25f * t)) * RotationAbout(-30 - 40 * t, Vec3(1, 0, 0)));
     b.Cone(Vec3(0), 0.035f, 0.07f, 4);
   }
   b.SetTransform(Mat4(1.0f));
@@ -207,14 +205,14 @@ void PetMeshes::Dragon(MeshBuilder& b) {
   b.SetColor(Color{1.0f, 0.85f, 0.4f, 1});
   b.Sphere(Vec3(0, 0.17f, 0.1f), Vec3(0.1f, 0.1f, 0.07f), 10, 6);
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.08f, 0.46f, 0.02f)) * Turn(-side * 20, Vec3(0, 0, 1)) * Turn(-20, Vec3(1, 0, 0)));
+    b.SetTransform(Translation(Vec3(side * 0.08f, 0.46f, 0.02f)) * RotationAbout(-side * 20, Vec3(0, 0, 1)) * RotationAbout(-20, Vec3(1, 0, 0)));
     b.Cone(Vec3(0), 0.03f, 0.09f, 8);
   }
   b.SetColor(Color{1.0f, 0.5f, 0.3f, 1});
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(side * 0.14f, 0.27f, -0.1f)) * Turn(side * 35, Vec3(0, 0, 1)) * Turn(side * -25, Vec3(0, 1, 0)));
+    b.SetTransform(Translation(Vec3(side * 0.14f, 0.27f, -0.1f)) * RotationAbout(side * 35, Vec3(0, 0, 1)) * RotationAbout(side * -25, Vec3(0, 1, 0)));
     const Vec2 wing[] = {{0, 0}, {0.2f, 0.06f}, {0.18f, 0.14f}, {0.1f, 0.08f}, {0.04f, 0.12f}};
-    b.SetTransform(b.transform() * Turn(side > 0 ? 0.0f : 180.0f, Vec3(0, 1, 0)));
+    b.SetTransform(b.transform() * RotationAbout(side > 0 ? 0.0f : 180.0f, Vec3(0, 1, 0)));
     b.Extrude(wing, 0.015f);
   }
   b.SetTransform(Mat4(1.0f));

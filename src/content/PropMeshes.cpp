@@ -17,8 +17,6 @@ constexpr Color kBlood{0.66f, 0.03f, 0.06f, 1};
 constexpr Color kGold{1.0f, 0.76f, 0.12f, 1};
 constexpr Color kGoldLight{1.0f, 0.88f, 0.4f, 1};
 
-Mat4 At(Vec3 p) { return glm::translate(Mat4(1.0f), p); }
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 
 // A closed outline around the origin whose radius wobbles; the same every run.
 std::vector<Vec2> Splat(float radius, int points, float wobble, unsigned seed) {
@@ -83,7 +81,7 @@ std::unique_ptr<Mesh> PropMeshes::Console() {
   MeshBuilder b;
   b.SetColor(Color{0.78f, 0.8f, 0.86f, 1}, true);
   b.Box(Vec3(0, 0.36f, 0), Vec3(0.8f, 0.72f, 0.5f), 0.05f, 1);
-  b.SetTransform(At(Vec3(0, 0.78f, 0.02f)) * Turn(-35, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.78f, 0.02f)) * RotationAbout(-35, Vec3(1, 0, 0)));
   b.Box(Vec3(0), Vec3(0.78f, 0.08f, 0.48f), 0.03f, 1);
   b.SetColor(kScreen);
   b.Quad(Vec3(0, 0.042f, 0.02f), Vec3(0.32f, 0, 0), Vec3(0, 0, 0.18f));
@@ -117,12 +115,12 @@ std::unique_ptr<Mesh> PropMeshes::Wall() {
 std::unique_ptr<Mesh> PropMeshes::BloodPool() {
   MeshBuilder b;
   b.SetColor(kBlood);
-  b.SetTransform(At(Vec3(0, 0.006f, 0)) * Turn(90, Vec3(1, 0, 0)));
+  b.SetTransform(Translation(Vec3(0, 0.006f, 0)) * RotationAbout(90, Vec3(1, 0, 0)));
   std::vector<Vec2> pool = Splat(0.42f, 18, 0.18f, 7);
   b.Extrude(pool, 0.012f);
   const Vec3 drops[] = {{0.52f, 0.22f, 0}, {-0.36f, -0.45f, 0}, {0.1f, 0.55f, 0}};
   for (Vec3 d : drops) {
-    b.SetTransform(At(Vec3(d.x, 0.006f, d.y)) * Turn(90, Vec3(1, 0, 0)));
+    b.SetTransform(Translation(Vec3(d.x, 0.006f, d.y)) * RotationAbout(90, Vec3(1, 0, 0)));
     std::vector<Vec2> drop = Splat(0.07f, 8, 0.2f, 11);
     b.Extrude(drop, 0.01f);
   }
@@ -131,7 +129,7 @@ std::unique_ptr<Mesh> PropMeshes::BloodPool() {
 
 std::unique_ptr<Mesh> PropMeshes::Coin() {
   MeshBuilder b;
-  b.SetTransform(Turn(-90, Vec3(1, 0, 0)));
+  b.SetTransform(RotationAbout(-90, Vec3(1, 0, 0)));
   b.SetColor(kGold);
   b.Cylinder(Vec3(0, -0.06f, 0), 0.5f, 0.12f, 32);
   b.SetColor(kGoldLight);
@@ -144,7 +142,7 @@ std::unique_ptr<Mesh> PropMeshes::Coin() {
     star.emplace_back(r * std::cos(a), r * std::sin(a));
   }
   for (float side : {-1.0f, 1.0f}) {
-    b.SetTransform(At(Vec3(0, 0, side * 0.08f)));
+    b.SetTransform(Translation(Vec3(0, 0, side * 0.08f)));
     b.Extrude(star, 0.02f);
   }
   return b.Build("coin");

@@ -17,7 +17,6 @@ constexpr float kDoorTime = 0.35f;
 constexpr float kLidTime = 1.15f;
 constexpr float kPanelTravel = 0.92f;
 
-Mat4 Turn(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 float Ease(float t) { return t * t * (3 - 2 * t); }
 
 const Renderer* RendererOn(const GameObject& object) { return object.GetComponent<Renderer>(); }
@@ -37,7 +36,7 @@ Mat4 PropMotion::Hand(Animator& animator, MotionState& s, float dt) {
                 : t < 0.25f ? -70.0f + 110.0f * Ease((t - 0.12f) / 0.13f)
                             : 40.0f * (1.0f - Ease((t - 0.25f) / (kSwingTime - 0.25f)));
   float yaw = 30.0f * std::sin(kPi * std::min(1.0f, t / 0.25f));
-  return Turn(yaw, Vec3(0, 1, 0)) * Turn(pitch, Vec3(1, 0, 0));
+  return RotationAbout(yaw, Vec3(0, 1, 0)) * RotationAbout(pitch, Vec3(1, 0, 0));
 }
 
 bool PropMotion::Hovers(const GameObject& pet) {
@@ -54,10 +53,10 @@ Mat4 PropMotion::Pet(Animator& animator, MotionState& s, float dt) {
   if (moving) s.phase = std::fmod(s.phase + dt * 15.0f, 2 * kPi);
   if (Hovers(animator.gameObject()))
     return glm::translate(Mat4(1.0f), Vec3(0, 0.18f + 0.05f * std::sin(s.clock * 2.4f), 0)) *
-           Turn(8.0f * s.walk, Vec3(1, 0, 0)) * Turn(4.0f * std::sin(s.clock * 1.7f), Vec3(0, 0, 1));
+           RotationAbout(8.0f * s.walk, Vec3(1, 0, 0)) * RotationAbout(4.0f * std::sin(s.clock * 1.7f), Vec3(0, 0, 1));
   float hop = std::abs(std::sin(s.phase)) * 0.09f * s.walk;
   float idle = 0.015f * std::sin(s.clock * 3.2f) * (1 - s.walk);
-  return glm::translate(Mat4(1.0f), Vec3(0, hop, 0)) * Turn(9.0f * std::sin(s.phase) * s.walk, Vec3(0, 0, 1)) *
+  return glm::translate(Mat4(1.0f), Vec3(0, hop, 0)) * RotationAbout(9.0f * std::sin(s.phase) * s.walk, Vec3(0, 0, 1)) *
          glm::scale(Mat4(1.0f), Vec3(1 - idle, 1 + 2 * idle, 1 - idle));
 }
 
@@ -107,7 +106,7 @@ void PropMotion::VentLid(Animator& animator, MotionState& s, float dt, MotionPos
     const Renderer* r = RendererOn(child);
     if (child.name != "Lid" && !(r && r->mesh == "vent_lid")) continue;
     Vec3 hinge = PropMeshes::kLidHinge;
-    poses.Set(child, glm::translate(Mat4(1.0f), hinge) * Turn(std::max(0.0f, angle), Vec3(1, 0, 0)) *
+    poses.Set(child, glm::translate(Mat4(1.0f), hinge) * RotationAbout(std::max(0.0f, angle), Vec3(1, 0, 0)) *
                          glm::translate(Mat4(1.0f), -hinge));
   }
 }

@@ -2,6 +2,7 @@
 // Vector and rotation maths for game code: GLM types plus the few helpers the game names.
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/norm.hpp>
 
@@ -63,5 +64,9 @@ inline Quat Nlerp(Quat a, Quat b, float t) {
 }
 
 inline Vec3 Rotate(Quat q, Vec3 v) { return q * v; }
+
+// Matrices for placing parts of a model: a move, and a turn in degrees about an axis.
+inline Mat4 Translation(Vec3 offset) { return glm::translate(Mat4(1.0f), offset); }
+inline Mat4 RotationAbout(float degrees, Vec3 axis) { return glm::rotate(Mat4(1.0f), Radians(degrees), axis); }
 
 }  // namespace ch
