@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/scene.h"
 
 namespace ch {

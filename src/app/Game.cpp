@@ -10,7 +10,7 @@
 #ifdef CREWHUNT_DESKTOP
 #include "app/desktop/DesktopRun.h"
 #endif
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "platform/scene.h"
 #include "services/DeploymentSettings.h"
 

@@ -9,7 +9,7 @@
 #include "backends/local/LocalWebOpener.h"
 #include "backends/recast/RecastNavigation.h"
 #include "backends/sqlite/SqlitePrefs.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/scene.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "../support/ParsedList.h"
+#include "support/ParsedList.h"
 #include "StartUpFixture.h"
 #include "services/DeploymentSettings.h"
 

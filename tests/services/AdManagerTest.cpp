@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/HeadlessHarness.h"
+#include "support/HeadlessHarness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "progress/GameManager.h"

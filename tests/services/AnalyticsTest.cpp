@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/RuntimeHarness.h"
+#include "support/RuntimeHarness.h"
 #include "backends/headless/RecordingAnalytics.h"
 #include "backends/local/LocalAnalyticsService.h"
 #include "platform/scene.h"

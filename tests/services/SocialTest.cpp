@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/RuntimeHarness.h"
+#include "support/RuntimeHarness.h"
 #include "backends/headless/RecordingSocial.h"
 #include "backends/local/LocalSocialService.h"
 #include "platform/scene.h"

@@ -13,7 +13,7 @@
 #include "backends/headless/RecordingAnalytics.h"
 #include "backends/headless/RecordingSocial.h"
 #include "backends/headless/RecordingWeb.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/input.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"

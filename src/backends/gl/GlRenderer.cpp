@@ -8,7 +8,7 @@
 
 #include "backends/gl/GlShaderSource.h"
 #include "backends/gl/Screenshot.h"
-#include "engine/CanvasRegistry.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "platform/gui.h"
 
 namespace ch {

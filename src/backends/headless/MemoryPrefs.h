@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MapPrefs.h"
+#include "engine/prefs/MapPrefs.h"
 
 namespace ch {
 

@@ -1,0 +1,74 @@
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/UiRaycaster.h"
+#include "platform/input.h"
+
+namespace ch {
+
+namespace {
+void SyncCanvases() {
+  for (const Canvas* canvas : CanvasRegistry::enabled())
+    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
+}
+
+const Canvas* RootOf(const Selectable& widget) { return RectLayout::RootCanvasOf(widget.gameObject()); }
+}  // namespace
+
+void UiEvents::BeginFrame() {
+  SyncCanvases();
+  const InputSystem* input = InputSystem::current();
+  if (!input) return;
+  const InputState& s = input->state();
+  if (s.pointerDown) {
+    pressed_ = nullptr;  // released and pressed again within the frame: the earlier press lapses
+    Press(s.pressPosition);
+    if (!s.pointerHeld) {
+      Release(s.pointerPosition);
+      return;
+    }
+  } else if (s.pointerUp) {
+    Release(s.pointerPosition);
+    return;
+  }
+  if (s.pointerHeld) Drag(s.pointerPosition);
+}
+
+void UiEvents::Draw() { SyncCanvases(); }
+
+void UiEvents::SceneLeaving() { pressed_ = nullptr; }
+
+void UiEvents::Press(Vec2 screenPoint) {
+  UiHit hit = UiRaycaster::Raycast(screenPoint);
+  if (!hit.widget || !hit.widget->interactable) return;
+  pressed_ = hit.widget;
+  hit.widget->OnPointerPress(hit.canvasPoint);
+}
+
+void UiEvents::Drag(Vec2 screenPoint) {
+  Selectable* widget = pressed_.get();
+  if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
+  const Canvas* root = RootOf(*widget);
+  Vec2 point;
+  float distance = 0;
+  if (root && UiRaycaster::CanvasPoint(*root, screenPoint, point, distance)) widget->OnPointerDrag(point);
+}
+
+void UiEvents::Release(Vec2 screenPoint) {
+  Selectable* widget = pressed_.get();
+  pressed_ = nullptr;
+  if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
+  if (UiRaycaster::Raycast(screenPoint).widget == widget) widget->OnPointerClick();
+}
+
+bool UiEvents::PointerOverUi() {
+  const InputSystem* input = InputSystem::current();
+  if (!input) return false;
+  const InputState& s = input->state();
+  return InteractableAt(s.pointerDown ? s.pressPosition : s.pointerPosition) != nullptr;
+}
+
+Selectable* UiEvents::InteractableAt(Vec2 screenPoint) {
+  Selectable* widget = UiRaycaster::Raycast(screenPoint).widget;
+  return widget && widget->interactable ? widget : nullptr;
+}
+
+}  // namespace ch
