@@ -159,12 +159,14 @@ class Graphic : public Component {
   void ReadFields(FieldReader& fields) override;
 };
 
-// A label. Fields, optional: "text" (UTF-8), "fontSize", "alignment" (0 left, 1 centre, 2 right),
-// and those of Graphic.
+// A label. Fields, optional: "text" (UTF-8), or "key" (a key of the string tables, see
+// strings.h) for text the player reads; "fontSize", "alignment" (0 left, 1 centre, 2 right), and
+// those of Graphic.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
   std::string text;  // UTF-8
+  std::string key;   // the string-table key the text came from, if any
   int fontSize = 40;
   Align alignment = Align::Center;
   void ReadFields(FieldReader& fields) override;

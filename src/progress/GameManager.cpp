@@ -219,6 +219,23 @@ void GameManager::SaveListOf(TypeItem type) {
   }
 }
 
+bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
+  --item.numAds;
+  ++item.numAdsWatched;
+  const bool unlocks = item.numAds <= 0 && !item.unlocked;
+  if (item.numAds <= 0) item.unlocked = true;
+  SaveListOf(type);
+  return unlocks;
+}
+
+ItemData* GameManager::FindItem(int id, TypeItem type) {
+  ListItemData* list = ListOf(type);
+  if (!list) return nullptr;
+  for (const std::shared_ptr<ItemData>& record : list->data)
+    if (record && record->id == id) return record.get();
+  return nullptr;
+}
+
 ListItemData* GameManager::ListOf(TypeItem type) {
   switch (type) {
     case TypeItem::Skin: return &listSkin;

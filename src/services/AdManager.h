@@ -3,11 +3,15 @@
 
 #include "platform/scene.h"
 #include "progress/Singleton.h"
+#include "progress/TypeItem.h"
 #include "progress/TypeReward.h"
 
 namespace ch {
 
 class ItemInShop;
+
+// What the last rewarded video paid, for the note shown after it.
+enum class AdPayout { Nothing, ItemStep, ItemUnlocked, ItemBonus };
 
 // The game's one contact with the ad-mediation service: initialises it at start-up, shows a
 // rewarded video when a screen asks, and pays the reward remembered from the request once the
@@ -16,6 +20,7 @@ class AdManager : public Component, public Singleton<AdManager> {
  public:
   TypeReward typeReward = TypeReward::None;
   Ref<ItemInShop> currentItem;
+  AdPayout lastPayout = AdPayout::Nothing;
 
   void Awake() override;
   void OnEnable() override;
@@ -33,6 +38,11 @@ class AdManager : public Component, public Singleton<AdManager> {
 
  private:
   void PayItemBonus();
+  void PayItem();
+
+  // The item the tile asked for, credited even when the tile has gone with its scene.
+  int currentItemId_ = 0;
+  TypeItem currentItemType_ = TypeItem::Skin;
 };
 
 }  // namespace ch

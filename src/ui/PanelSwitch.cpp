@@ -9,6 +9,10 @@ PanelSwitch::PanelSwitch() { RegisterHandler("Show", &PanelSwitch::Show); }
 void PanelSwitch::ReadFields(FieldReader& fields) {
   fields("panels", panels);
   fields.Optional("shown", shown);
+  fields.Optional("tabs", tabs);
+  if (!tabs.empty() && tabs.size() != panels.size()) fields.Reject("needs one tab per panel");
+  fields.Optional("tabColor", tabColor);
+  fields.Optional("selectedTabColor", selectedTabColor);
   if (shown < 0 || shown >= static_cast<int>(panels.size())) fields.Reject("must be the index of one of the panels");
 }
 
@@ -22,6 +26,8 @@ void PanelSwitch::Show(int index) {
   shown = index;
   for (std::size_t i = 0; i < panels.size(); ++i)
     if (panels[i]) panels[i]->SetActive(static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i]) tabs[i]->color = static_cast<int>(i) == index ? selectedTabColor : tabColor;
 }
 
 }  // namespace ch
