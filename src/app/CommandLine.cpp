@@ -21,6 +21,7 @@ const char* CommandLine::Usage() {
          "  --lang CODE       language of the texts: en or zh (default: the system locale; English without a table)\n"
          "  --safe-area T,R,B,L  insets of the safe area in pixels, each 0 to 2000 (desktop testing)\n"
          "  --fps             show the frame-time overlay (F3 toggles it)\n"
+         "  --tour DIR        save a screenshot of every screen into DIR, then quit (desktop)\n"
          "  --bench           print frame, load and memory figures at exit\n"
          "  --help            this text\n";
 }
@@ -125,6 +126,10 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       if (!v || !ParseInsets(v, insets))
         return Fail("--safe-area needs four insets TOP,RIGHT,BOTTOM,LEFT in pixels, each 0 to 2000", exitCode);
       out.safeArea = insets;
+    } else if (flag == "--tour") {
+      const char* v = value("tour");
+      if (!v || !*v) return Fail("--tour needs a folder", exitCode);
+      out.tourDir = v;
     } else if (flag == "--fps") {
       out.fps = true;
     } else if (flag == "--content") {
@@ -137,6 +142,7 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
   }
   if (levelsGiven && !out.autoplay) return Fail("--levels goes with --autoplay", exitCode);
   if (!out.screenshot.empty() && out.headless) return Fail("--screenshot needs a window", exitCode);
+  if (!out.tourDir.empty() && (out.headless || out.autoplay)) return Fail("--tour needs a window and no --autoplay", exitCode);
   return true;
 }
 

@@ -141,12 +141,16 @@ class Canvas : public Component {
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width
-// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight.
-// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1).
+// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight;
+// or, with matchShorterSide, it is the screen's shorter side over the reference's shorter side,
+// so an element has the same size in pixels in portrait and landscape.
+// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1),
+// "matchShorterSide".
 class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.0f;  // 0 = by width, 1 = by height
+  bool matchShorterSide = false;
   float ScaleFactor(int screenWidth, int screenHeight) const;
   void ReadFields(FieldReader& fields) override;
 };

@@ -39,6 +39,7 @@ void ItemInShop::ReadFields(FieldReader& fields) {
   fields("adsButton", adsButton);
   fields("equipButton", equipButton);
   fields("removeButton", removeButton);
+  fields.Optional("note", note);
   fields.Optional("txtNote", txtNote);
 }
 
@@ -154,15 +155,15 @@ void ItemInShop::Celebrate(bool unlocked) {
 }
 
 void ItemInShop::ShowNote(const char* key) {
-  if (!txtNote) return;
+  if (!note || !txtNote) return;
   txtNote->text = Strings::Get(key);
-  txtNote->gameObject().SetActive(true);
+  note->SetActive(true);
   CancelInvoke();
   Invoke("HideNote", kNoteSeconds);
 }
 
 void ItemInShop::HideNote() {
-  if (txtNote) txtNote->gameObject().SetActive(false);
+  if (note) note->SetActive(false);
 }
 
 void ItemInShop::SaveList() {

@@ -22,7 +22,8 @@ class ItemInShop : public Component {
   Ref<Button> adsButton;
   Ref<Button> equipButton;
   Ref<Button> removeButton;
-  Ref<Text> txtNote;  // optional: a short note over the tile ("not enough coins", "Unlocked!")
+  Ref<GameObject> note;  // optional: a short note over the tile ("not enough coins", "Unlocked!")
+  Ref<Text> txtNote;     // its text
   std::shared_ptr<ItemData> item;  // the very record of GameManager's list
   TypeItem type = TypeItem::Skin;
 

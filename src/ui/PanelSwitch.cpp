@@ -1,10 +1,20 @@
 #include "ui/PanelSwitch.h"
 
+#include "ui/GridLayout.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(PanelSwitch);
 
-PanelSwitch::PanelSwitch() { RegisterHandler("Show", &PanelSwitch::Show); }
+PanelSwitch::PanelSwitch() {
+  RegisterHandler("Show", &PanelSwitch::Show);
+  RegisterHandler("Page", &PanelSwitch::Page);
+}
+
+void PanelSwitch::Page(int delta) {
+  if (shown < 0 || shown >= static_cast<int>(panels.size()) || !panels[shown]) return;
+  if (auto* grid = panels[shown]->GetComponent<GridLayout>()) grid->Page(delta);
+}
 
 void PanelSwitch::ReadFields(FieldReader& fields) {
   fields("panels", panels);

@@ -22,6 +22,8 @@ class PanelSwitch : public Component {
 
   // Bound to the tabs with the panel's index.
   void Show(int index);
+  // Bound to the page buttons: turns the page of the panel shown (one with a GridLayout).
+  void Page(int delta);
 };
 
 }  // namespace ch

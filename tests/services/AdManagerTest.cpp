@@ -19,7 +19,7 @@ class AdManagerStates : public ::testing::Test, public test::HeadlessHarness {
  protected:
   void SetUp() override {
     ForgetInstances<GameManager, AdManager, AnalyticsManager>();
-    Start({.settings = {CH_CONTENT_DIR, 1}, .prefs = true, .ads = true, .analytics = true});
+    Start({.settings = {CH_CONTENT_DIR, 1}, .prefs = true, .ads = true, .analytics = true, .tweens = true});
     GameObject* managers = runtime->CreateObject("Managers");
     game = managers->AddComponent<GameManager>();
     game->SetEnabled(false);  // no start-up sequence: the test sets the lists itself

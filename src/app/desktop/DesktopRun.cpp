@@ -1,12 +1,14 @@
 #include "app/desktop/DesktopRun.h"
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <thread>
 
 #include "app/FrameStats.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
+#include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/sdl/SdlAudio.h"
@@ -115,6 +117,11 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
                       PlatformDevices{pointer, audio, LocalWebOpener::Mode::Launch, {&motion, &renderer, &window}});
     AdPanel adPanel(platform.ads());
     platform.runtime().AddSystem(&adPanel);
+    std::unique_ptr<ScreenTour> tour;
+    if (!options.tourDir.empty()) {
+      tour = std::make_unique<ScreenTour>(options.tourDir, renderer, platform.ads());
+      platform.runtime().AddSystem(tour.get());
+    }
     AddFrameRateOverlay(platform.runtime(), input, options.fps);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats);

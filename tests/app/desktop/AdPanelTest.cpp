@@ -31,10 +31,10 @@ class AdPanelTest : public ::testing::Test {
   T* Part(const char* path) {
     return Shown()->transform().Find(path)->gameObject().template GetComponent<T>();
   }
-  std::string Countdown() { return Part<Text>("Countdown")->text; }
+  std::string Countdown() { return Part<Text>("SafeArea/Card/Countdown")->text; }
   std::string Toast() {
     GameObject* toast = harness.runtime->Find("AdToast");
-    return toast ? toast->transform().Find("Note/Text")->gameObject().GetComponent<Text>()->text : "";
+    return toast ? toast->transform().Find("SafeArea/Note/Text")->gameObject().GetComponent<Text>()->text : "";
   }
 
   LocalAdService service;
@@ -45,10 +45,10 @@ class AdPanelTest : public ::testing::Test {
 TEST_F(AdPanelTest, CountsDownWhileTheVideoPlaysAndGoesWhenItEnds) {
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(Countdown(), "3 s");
-  const float early = Part<Image>("Progress")->fillAmount;
+  const float early = Part<Image>("SafeArea/Card/ProgressBack/Progress")->fillAmount;
   harness.Seconds(1.5f);
   EXPECT_EQ(Countdown(), "2 s");
-  EXPECT_GT(Part<Image>("Progress")->fillAmount, early + 0.3f) << "the bar fills as the video plays";
+  EXPECT_GT(Part<Image>("SafeArea/Card/ProgressBack/Progress")->fillAmount, early + 0.3f) << "the bar fills as the video plays";
   harness.Seconds(2.0f);
   EXPECT_FALSE(service.showing());
   harness.Frames(2);
@@ -56,15 +56,15 @@ TEST_F(AdPanelTest, CountsDownWhileTheVideoPlaysAndGoesWhenItEnds) {
 }
 
 TEST_F(AdPanelTest, TheCloseButtonSaysWhatClosingEarlyCosts) {
-  EXPECT_EQ(Part<Text>("Close/Label")->text, Strings::Get("ad_close_cost"));
-  EXPECT_EQ(Part<Text>("Title")->text, "Rewarded video");
+  EXPECT_EQ(Part<Text>("SafeArea/Close/Label")->text, Strings::Get("ad_close_cost"));
+  EXPECT_EQ(Part<Text>("SafeArea/Card/Title")->text, "Rewarded video");
 }
 
 TEST_F(AdPanelTest, TheCallToActionIsTheAdsClick) {
   int clicks = 0;
   service.Subscribe(this, RewardedVideoEvents{nullptr, [&](const std::string&) { ++clicks; }, nullptr, nullptr});
   harness.Frames(1);  // laid out
-  harness.Tap(UiLayout::ScreenCenter(*Part<RectTransform>("CallToAction")));
+  harness.Tap(UiLayout::ScreenCenter(*Part<RectTransform>("SafeArea/Card/CallToAction")));
   harness.Frames(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(service.showing()) << "the video keeps playing";
@@ -82,7 +82,7 @@ TEST_F(AdPanelTest, AToastSaysWhatTheVideoPaidAndGoesByItself) {
 TEST_F(AdPanelTest, TheCloseButtonEndsTheVideoEarly) {
   ASSERT_NE(Shown(), nullptr);
   harness.Frames(1);  // laid out
-  auto* close = Part<RectTransform>("Close");
+  auto* close = Part<RectTransform>("SafeArea/Close");
   harness.Tap(UiLayout::ScreenCenter(*close));
   EXPECT_FALSE(service.showing());
   harness.Frames(2);
