@@ -228,14 +228,6 @@ bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
   return unlocks;
 }
 
-ItemData* GameManager::FindItem(int id, TypeItem type) {
-  ListItemData* list = ListOf(type);
-  if (!list) return nullptr;
-  for (const std::shared_ptr<ItemData>& record : list->data)
-    if (record && record->id == id) return record.get();
-  return nullptr;
-}
-
 ListItemData* GameManager::ListOf(TypeItem type) {
   switch (type) {
     case TypeItem::Skin: return &listSkin;

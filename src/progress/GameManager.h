@@ -57,8 +57,6 @@ class GameManager : public Component, public Singleton<GameManager> {
   // One rewarded video watched towards a locked item: counts it down, unlocks the item when no
   // video is left to watch, and saves its list. True when this video unlocked it.
   bool CreditWatchedAd(ItemData& item, TypeItem type);
-  // The record of the item with this id in the list of its kind, or nullptr.
-  ItemData* FindItem(int id, TypeItem type);
   Sprite* GetSprite(const std::string& _name, TypeItem _type) const;
   Sprite* GetSpriteBlack(const std::string& _name, TypeItem _type) const;
   Texture* GetTexture(int _index) const;

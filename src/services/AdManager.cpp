@@ -47,10 +47,8 @@ void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
   if (!HasReward()) return;
   typeReward = type;
   currentItem = tile;
-  if (tile && tile->item) {
-    currentItemId_ = tile->item->id;
-    currentItemType_ = tile->type;
-  }
+  currentRecord_ = tile ? tile->item : nullptr;
+  if (tile) currentItemType_ = tile->type;
   lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
@@ -75,13 +73,11 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
 
 // A player who left the shop while the video ran still gets the step, on the item's record.
 void AdManager::PayItem() {
-  GameManager& game = *GameManager::Instance;
-  ItemData* record = game.FindItem(currentItemId_, currentItemType_);
-  const bool wasLocked = record && !record->unlocked;
+  if (!currentRecord_) return;
+  const bool wasLocked = !currentRecord_->unlocked;
   if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
-  else if (record) game.CreditWatchedAd(*record, currentItemType_);
-  else Log::Warning("ads: the item ", currentItemId_, " that asked for the video is not in the catalogue; nothing paid");
-  if (record) lastPayout = wasLocked && record->unlocked ? AdPayout::ItemUnlocked : AdPayout::ItemStep;
+  else GameManager::Instance->CreditWatchedAd(*currentRecord_, currentItemType_);
+  lastPayout = wasLocked && currentRecord_->unlocked ? AdPayout::ItemUnlocked : AdPayout::ItemStep;
 }
 
 void AdManager::PayItemBonus() {

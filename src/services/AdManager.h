@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/scene.h"
 #include "progress/Singleton.h"
+#include "progress/ItemData.h"
 #include "progress/TypeItem.h"
 #include "progress/TypeReward.h"
 
@@ -40,8 +42,9 @@ class AdManager : public Component, public Singleton<AdManager> {
   void PayItemBonus();
   void PayItem();
 
-  // The item the tile asked for, credited even when the tile has gone with its scene.
-  int currentItemId_ = 0;
+  // The item the tile asked for (the record GameManager's list holds), credited even when the
+  // tile has gone with its scene.
+  std::shared_ptr<ItemData> currentRecord_;
   TypeItem currentItemType_ = TypeItem::Skin;
 };
 

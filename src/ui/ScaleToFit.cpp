@@ -11,12 +11,26 @@ void ScaleToFit::ReadFields(FieldReader& fields) {
   if (margin < 0) fields.Reject("must be 0 or more");
 }
 
+// The parent's rectangle: its layout, or the whole canvas when the parent is the canvas.
+bool ScaleToFit::Room(Rect& room) const {
+  const Transform* parent = transform().parent();
+  if (!parent) return false;
+  if (const auto* around = parent->gameObject().GetComponent<RectTransform>()) {
+    room = around->rect();
+    return true;
+  }
+  if (const auto* canvas = parent->gameObject().GetComponent<Canvas>()) {
+    room = Rect{0, 0, canvas->size().x, canvas->size().y};
+    return true;
+  }
+  return false;
+}
+
 void ScaleToFit::Fit() {
   const auto* own = GetComponent<RectTransform>();
-  const Transform* parent = transform().parent();
-  const auto* around = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-  if (!own || !around) return;
-  const Rect size = own->rect(), room = around->rect();
+  Rect room;
+  if (!own || !Room(room)) return;
+  const Rect size = own->rect();
   if (size.width <= 0 || size.height <= 0) return;
   const float k = std::min({1.0f, (room.width - 2 * margin) / size.width, (room.height - 2 * margin) / size.height});
   const float scale = std::max(k, 0.01f);

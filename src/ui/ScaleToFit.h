@@ -15,6 +15,9 @@ class ScaleToFit : public Component {
   void Start() override { Fit(); }
   void LateUpdate() override { Fit(); }
   void Fit();
+
+ private:
+  bool Room(Rect& room) const;
 };
 
 }  // namespace ch
