@@ -54,3 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace ch
+
+namespace ch {
+namespace {
+
+TEST(SdlInputKeys, F3SwitchesTheOverlayOncePerPress) {
+  SdlWindow window;
+  SdlInput input(window);
+  int toggles = 0;
+  input.SetOverlayToggle([&] { ++toggles; });
+  std::vector<InputEvent> events;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_F3;
+  input.Handle(e, events);
+  e.key.repeat = 1;  // held down: the key repeats
+  input.Handle(e, events);
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace ch
