@@ -1,8 +1,8 @@
 #include "app/desktop/DesktopRun.h"
 
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/FrameStats.h"

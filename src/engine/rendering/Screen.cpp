@@ -11,7 +11,7 @@ int gHeight = 1280;
 Rect gSafeArea{0, 0, 720, 1280};
 SafeInsets gInsets;
 
-// Insets wider than the screen leave an empty safe area at the screen's middle, never a negative one.
+// Insets wider than the screen leave an empty safe area, never a negative one.
 Rect InsideInsets(int width, int height, const SafeInsets& in) {
   const float w = float(width), h = float(height);
   const float left = std::min(in.left, w), bottom = std::min(in.bottom, h);
