@@ -1,11 +1,15 @@
 #pragma once
 // What game code sees of drawing: named textures, sprites and atlases, materials with the
 // "_Color" and "_MainTex" properties, renderers holding materials, the camera and the screen.
+// Meshes and the shading of the game's one light are in rendering/; what the procedural content
+// makes of them, the drawing backends draw.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/rendering/Mesh.h"
+#include "platform/rendering/Shading.h"
 #include "platform/scene.h"
 
 namespace ch {
@@ -21,6 +25,11 @@ class Sprite : public Asset {
  public:
   Texture* texture = nullptr;
   Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 within the texture
+  Vec2 pixelSize{0.0f};
+  // A sprite that stretches by nine-slicing keeps its corners: border widths in its own pixels
+  // (left, bottom, right, top); all 0 for a plain sprite.
+  Vec4 border{0.0f};
+  bool sliced() const { return border != Vec4(0.0f); }
   static std::unique_ptr<Sprite> Create(std::string name);
 };
 
@@ -40,6 +49,10 @@ class Material : public Asset {
  public:
   static constexpr const char* kColor = "_Color";
   static constexpr const char* kMainTex = "_MainTex";
+
+  // How things drawn with this material are shaded beyond their colours, unless their mesh
+  // has a surface of its own; copies keep it.
+  MeshSurface surface = MeshSurface::Plain;
 
   void SetColor(const std::string& property, Color c) { colors_[property] = c; }
   Color GetColor(const std::string& property) const;

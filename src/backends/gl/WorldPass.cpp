@@ -7,10 +7,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "backends/gl/GlShaderSource.h"
-#include "content/MaterialPalette.h"
-#include "content/MotionPoses.h"
-#include "content/Shading.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
 
 namespace ch {
 
@@ -72,7 +70,7 @@ const Mesh& WorldPass::MeshFor(const std::string& name, bool& standIn) {
 
 Mat4 WorldPass::WorldOf(const Transform& t) const {
   Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) * glm::scale(Mat4(1.0f), t.localScale);
-  if (const Mat4* pose = MotionPoses::Get().Offset(t.gameObject())) local = local * *pose;
+  if (t.motionOffset != Mat4(1.0f)) local = local * t.motionOffset;
   return t.parent() ? WorldOf(*t.parent()) * local : local;
 }
 
@@ -106,7 +104,7 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
       Color base = materials[1]->GetColor(Material::kColor);
       c = Color{c.r * base.r, c.g * base.g, c.b * base.b, c.a};
     }
-    MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : MaterialPalette::SurfaceOf(*m);
+    MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : m->surface;
     items_.push_back(Item{c.a < 0.99f, 1, &mesh, uint32_t(s), textures_.Get(texture), surface, mirrored, depth,
                           GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});
   }

@@ -11,7 +11,6 @@
 #include "backends/gl/GlMeshes.h"
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlTextures.h"
-#include "content/Mesh.h"
 #include "platform/rendering.h"
 
 namespace ch {
