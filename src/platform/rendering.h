@@ -1,8 +1,8 @@
 #pragma once
 // What game code sees of drawing: named textures, sprites and atlases, materials with the
 // "_Color" and "_MainTex" properties, renderers holding materials, the camera and the screen.
-// Meshes and the shading of the game's one light are in rendering/; what the procedural content
-// makes of them, the drawing backends draw.
+// Meshes and the game's one light are in rendering/: the procedural content makes them, the
+// drawing backends draw them.
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ class Sprite : public Asset {
  public:
   Texture* texture = nullptr;
   Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 within the texture
-  Vec2 pixelSize{0.0f};
+  Vec2 pixelSize{0.0f};  // its size in the texture
   // A sprite that stretches by nine-slicing keeps its corners: border widths in its own pixels
   // (left, bottom, right, top); all 0 for a plain sprite.
   Vec4 border{0.0f};
@@ -67,7 +67,8 @@ class Material : public Asset {
   std::map<std::string, Texture*> textures_;
 };
 
-// Draws a named mesh with its materials. Scene fields: "mesh" (name), "materials" (names).
+// Draws a named mesh with its materials where its object's transforms put it, their
+// motionOffset included. Scene fields: "mesh" (name), "materials" (names).
 class Renderer : public Component {
  public:
   std::string mesh;
