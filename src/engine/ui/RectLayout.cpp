@@ -1,7 +1,5 @@
 #include "engine/ui/RectLayout.h"
 
-#include <algorithm>
-
 namespace ch {
 
 UiPlace RectLayout::PlaceOf(const GameObject& object) {
