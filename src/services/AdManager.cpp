@@ -5,14 +5,14 @@
 #include "progress/TypeAds.h"
 #include "services/AnalyticsManager.h"
 #include "services/DeploymentSettings.h"
-#include "shop/ItemInShop.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(AdManager);
 
-void AdManager::Awake() { TakeInstance(); }
+void AdManager::Awake() {
+  if (TakeInstance()) GameManager::onStartAds.Listen(this, [this] { RequestAdsAtStartGame(); });
+}
 
 // Only the manager that holds the slot listens; a copy on its way out must not pay rewards.
 void AdManager::OnEnable() {
@@ -42,7 +42,7 @@ void AdManager::ShowRewardAd(TypeReward type) {
   AdService::Get().ShowRewardedVideo();
 }
 
-void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
+void AdManager::ShowRewardAd(TypeReward type, AdRewardTarget* tile) {
   if (!HasReward()) return;
   typeReward = type;
   currentItem = tile;
@@ -61,7 +61,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
   switch (typeReward) {
     case TypeReward::Item:
       // The tile is gone if the player left the shop while the video ran.
-      if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
+      if (AdRewardTarget* tile = currentItem.get()) tile->OnWatchAdsDone();
       else Log::Warning("ads: the shop tile that asked for the video is gone; nothing paid");
       break;
     case TypeReward::ItemBonus: PayItemBonus(); break;
@@ -73,7 +73,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
 
 void AdManager::PayItemBonus() {
   GameManager& game = *GameManager::Instance;
-  if (UIManager* ui = UIManager::Instance.get()) ui->ShowGacha(game.currentItemBonus, game.currentTypeItem);
+  onItemBonusPaid.Raise(game.currentItemBonus, game.currentTypeItem);
   game.UnlockItemBonus();
 }
 

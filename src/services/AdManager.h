@@ -2,20 +2,25 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "progress/Singleton.h"
+#include "platform/scene/Signal.h"
+#include "platform/scene/Singleton.h"
+#include "progress/TypeItem.h"
 #include "progress/TypeReward.h"
+#include "services/AdRewardTarget.h"
 
 namespace ch {
-
-class ItemInShop;
 
 // The game's one contact with the ad-mediation service: initialises it at start-up, shows a
 // rewarded video when a screen asks, and pays the reward remembered from the request once the
 // video has been watched to the end.
 class AdManager : public Component, public Singleton<AdManager> {
  public:
+  // The bonus item's video has paid out, with the item's name and kind; the item is unlocked
+  // right after the listeners have heard it.
+  static inline Signal<const std::string&, TypeItem> onItemBonusPaid;
+
   TypeReward typeReward = TypeReward::None;
-  Ref<ItemInShop> currentItem;
+  Ref<AdRewardTarget> currentItem;
 
   void Awake() override;
   void OnEnable() override;
@@ -24,7 +29,7 @@ class AdManager : public Component, public Singleton<AdManager> {
   void RequestAdsAtStartGame();
   bool HasReward() const;
   void ShowRewardAd(TypeReward type);
-  void ShowRewardAd(TypeReward type, ItemInShop* tile);
+  void ShowRewardAd(TypeReward type, AdRewardTarget* tile);
 
   void RewardAd_OnAdOpening();
   void RewardAd_OnAdClick(const std::string& placement);

@@ -5,13 +5,14 @@
 #include "platform/ui.h"
 #include "progress/ItemData.h"
 #include "progress/TypeItem.h"
+#include "services/AdRewardTarget.h"
 
 namespace ch {
 
 // One tile of the cosmetics shop: a locked item offers buying with money and unlocking by
 // rewarded videos (buyGroup); an unlocked one offers equipping and taking off (useGroup). Any
 // item can be tried on the preview character. Every change is saved at once.
-class ItemInShop : public Component {
+class ItemInShop : public AdRewardTarget {
  public:
   Ref<GameObject> buyGroup;
   Ref<GameObject> useGroup;
@@ -41,7 +42,7 @@ class ItemInShop : public Component {
   // Unlocks the item and saves its list.
   void GetItem();
   // A video this tile asked for has paid out.
-  void OnWatchAdsDone();
+  void OnWatchAdsDone() override;
 
  private:
   void SaveList();
