@@ -6,6 +6,7 @@
 
 #include "support/RuntimeHarness.h"
 #include "backends/recast/RecastNavigation.h"
+#include "platform/Services.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
 
@@ -18,10 +19,12 @@ class NavigationFixture : public ::testing::Test, public RuntimeHarness {
  protected:
   void SetUp() override {
     navigation = std::make_unique<RecastNavigation>();
+    Services::Install({.navigation = navigation.get()});
     StartRuntime({CH_FIXTURE_DIR, 1}, {navigation.get()});
   }
   void TearDown() override {
     runtime.reset();
+    Services::Install({});
     navigation.reset();
   }
 
