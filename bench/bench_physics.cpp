@@ -141,7 +141,7 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
   BulletAllocationCounter::Install();
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
-  InstalledServices services({.physics = &world});
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);
@@ -181,7 +181,7 @@ void BM_PhysicsRaycastTap(benchmark::State& state) {
   Log::SetQuiet(true);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
-  InstalledServices services({.physics = &world});
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);

@@ -11,6 +11,7 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
       social_(dataDir),
       web_(devices.web),
       inputSystem_(devices.input) {
+  runtime_ = std::make_unique<Runtime>(RuntimeSettings{contentDir, seed});
   Services::Install({.prefs = &prefs_,
                      .ads = &ads_,
                      .analytics = &analytics_,
@@ -20,8 +21,8 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
                      .physics = &physics_,
                      .navigation = &navigation_,
                      .input = &inputSystem_,
-                     .tweens = &tweens_});
-  runtime_ = std::make_unique<Runtime>(RuntimeSettings{contentDir, seed});
+                     .tweens = &tweens_,
+                     .clock = runtime_.get()});
   // Frame order: input is latched before the UI reads it; service events arrive on this thread;
   // agents move before the physics step so kinematic bodies follow them in the same step; the
   // frame is shown last.

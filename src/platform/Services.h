@@ -8,6 +8,7 @@ namespace ch {
 class AdService;
 class AnalyticsService;
 class AudioDevice;
+class Clock;
 class InputSystem;
 class NavigationWorld;
 class PhysicsWorld;
@@ -27,6 +28,7 @@ struct Services {
   NavigationWorld* navigation = nullptr;
   InputSystem* input = nullptr;
   TweenManager* tweens = nullptr;
+  Clock* clock = nullptr;  // time and random numbers: the runtime
 
   // The installed table; all empty until one is installed.
   static const Services& Get();

@@ -5,6 +5,7 @@
 #include "content/CrewBodyMotion.h"
 #include "content/MotionPoses.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
@@ -14,7 +15,10 @@ namespace {
 
 class ProceduralMotionTest : public ::testing::Test {
  protected:
-  void SetUp() override { runtime = std::make_unique<Runtime>(RuntimeSettings{}); }
+  void SetUp() override {
+    runtime = std::make_unique<Runtime>(RuntimeSettings{});
+    Services::Install({.clock = runtime.get()});
+  }
   void TearDown() override {
     motion.reset();
     runtime.reset();

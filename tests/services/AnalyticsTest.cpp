@@ -52,10 +52,10 @@ class Analytics : public ::testing::Test, public test::RuntimeHarness {
   template <class Send>
   std::vector<std::string> LoggedLines(Send send, const fs::path& dir) {
     auto service = std::make_unique<LocalAnalyticsService>(dir.string());
-    Services::Install({.analytics = service.get()});
+    InstallServices({.analytics = service.get()});
     send();
     service.reset();  // waits for the check, whose continuation still reaches the installed service
-    Services::Install({});
+    InstallServices({});
     return FileLines(LocalAnalyticsService::FileIn(dir.string()));
   }
 
@@ -130,7 +130,7 @@ TEST_F(Analytics, AFailedCheckIsLoggedOnceAndDropsTheEvents) {
 
 TEST_F(Analytics, TheCheckContinuationEnablesCollectionFromAnotherThread) {
   RecordingAnalytics service;
-  Services::Install({.analytics = &service});
+  InstallServices({.analytics = &service});
   manager->InitAnalytics();
   manager->TrackingLevelWin(4);
   EXPECT_FALSE(service.collectionEnabled);
@@ -141,7 +141,7 @@ TEST_F(Analytics, TheCheckContinuationEnablesCollectionFromAnotherThread) {
 
 TEST_F(Analytics, AnUnavailableDependencyLeavesCollectionOffAndNamesTheStatus) {
   RecordingAnalytics service;
-  Services::Install({.analytics = &service});
+  InstallServices({.analytics = &service});
   fs::create_directories(dataDir);
   Log::OpenFile((dataDir / "game.log").string());
   manager->InitAnalytics();

@@ -30,7 +30,7 @@ class Social : public ::testing::Test, public test::RuntimeHarness {
 
 TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
   RecordingSocial sdk;
-  Services::Install({.social = &sdk});
+  InstallServices({.social = &sdk});
   SocialManager* manager = Create();
   EXPECT_TRUE(manager->gameObject().keptAcrossLoads());
   EXPECT_EQ(sdk.initCalls, 1);
@@ -46,7 +46,7 @@ TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
 
 TEST_F(Social, AnSdkThatDidNotInitialiseIsNeverActivated) {
   RecordingSocial sdk;
-  Services::Install({.social = &sdk});
+  InstallServices({.social = &sdk});
   Create();
   sdk.CompleteInit(false);
   Frame();
@@ -60,14 +60,14 @@ TEST_F(Social, TheLocalSdkWritesOneLinePerActivation) {
   fs::create_directories(dir);
   {
     LocalSocialService sdk(dir.string());
-    Services::Install({.social = &sdk});
+    InstallServices({.social = &sdk});
     runtime->AddSystem(&sdk);
     Create();
     Frame();  // the init callback arrives at the start of the frame
     runtime->SendApplicationPause(true);
     runtime->SendApplicationPause(false);
     runtime->RemoveSystem(&sdk);
-    Services::Install({});
+    InstallServices({});
   }
   std::ifstream in(LocalSocialService::FileIn(dir.string()));
   std::vector<std::string> lines;

@@ -51,8 +51,8 @@ class HeadlessHarness : public RuntimeHarness {
   void Start(const HeadlessSetup& setup) {
     if (setup.screenWidth > 0) Screen::Set(setup.screenWidth, setup.screenHeight);
     if (setup.input) inputSystem = std::make_unique<InputSystem>(input);
-    Services::Install(TableFor(setup));
     StartRuntime(setup.settings);
+    InstallServices(TableFor(setup));
     if (inputSystem) runtime->AddSystem(inputSystem.get());
     if (setup.ui) runtime->AddSystem(&ui);
     for (FrameSystem* system : setup.systems) runtime->AddSystem(system);

@@ -41,12 +41,12 @@ class PhysicsFixture : public ::testing::Test, public RuntimeHarness {
   }
   void StartWorld() {
     world = std::make_unique<BulletWorld>();
-    Services::Install({.physics = world.get()});
+    InstallServices({.physics = world.get()});
     runtime->AddSystem(world.get());
   }
   void StopWorld() {
     runtime->RemoveSystem(world.get());
-    Services::Install({});
+    InstallServices({});
     world.reset();
   }
   GameObject* Object(const std::string& name, Vec3 position, GameObject* parent = nullptr,

@@ -19,8 +19,8 @@ class NavigationFixture : public ::testing::Test, public RuntimeHarness {
  protected:
   void SetUp() override {
     navigation = std::make_unique<RecastNavigation>();
-    Services::Install({.navigation = navigation.get()});
     StartRuntime({CH_FIXTURE_DIR, 1}, {navigation.get()});
+    InstallServices({.navigation = navigation.get()});
   }
   void TearDown() override {
     runtime.reset();

@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/social.h"
 #include "platform/web.h"
 
@@ -52,6 +53,16 @@ TEST_F(ServicesTest, TheAudioDeviceHearsTheListenerStateWhenInstalled) {
   audio.SetListenerOn(true);
   Services::Install({.audio = &audio});
   EXPECT_FALSE(audio.listenerOn());  // no scene, so no listener is on
+}
+
+TEST_F(ServicesTest, TheRuntimeIsTheClockUntilItGoes) {
+  Services::Install({.prefs = &prefs});
+  StartRuntime({});
+  EXPECT_EQ(&Time::clock(), runtime.get());
+  EXPECT_EQ(&Prefs::Get(), &prefs);
+  runtime.reset();
+  EXPECT_EQ(Services::Get().clock, nullptr);
+  EXPECT_EQ(&Prefs::Get(), &prefs);
 }
 
 }  // namespace

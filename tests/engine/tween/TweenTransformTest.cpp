@@ -25,7 +25,7 @@ class TransformTween : public ::testing::Test {
   void SetUp() override {
     runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR, 3});
     runtime->AddSystem(&tweens);
-    Services::Install({.tweens = &tweens});
+    Services::Install({.tweens = &tweens, .clock = runtime.get()});
     parent = runtime->CreateObject("Parent");
     parent->transform().localPosition = Vec3(10, 0, 0);
     object = runtime->CreateObject("Object", &parent->transform());
