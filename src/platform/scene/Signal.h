@@ -1,6 +1,5 @@
 #pragma once
 #include <cassert>
-#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
