@@ -22,7 +22,8 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
                      .navigation = &navigation_,
                      .input = &inputSystem_,
                      .tweens = &tweens_,
-                     .clock = runtime_.get()});
+                     .clock = runtime_.get(),
+                     .log = &Log::Standard()});
   // Frame order: input is latched before the UI reads it; service events arrive on this thread;
   // agents move before the physics step so kinematic bodies follow them in the same step; the
   // frame is shown last.

@@ -10,6 +10,7 @@ class AnalyticsService;
 class AudioDevice;
 class Clock;
 class InputSystem;
+class LogSink;
 class NavigationWorld;
 class PhysicsWorld;
 class Prefs;
@@ -29,6 +30,7 @@ struct Services {
   InputSystem* input = nullptr;
   TweenManager* tweens = nullptr;
   Clock* clock = nullptr;  // time and random numbers: the runtime
+  LogSink* log = nullptr;  // none: the standard log (Log::Standard)
 
   // The installed table; all empty until one is installed.
   static const Services& Get();

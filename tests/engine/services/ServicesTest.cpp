@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "support/HeadlessHarness.h"
 #include "platform/Services.h"
 #include "platform/ads.h"
@@ -14,6 +18,13 @@
 
 namespace ch::test {
 namespace {
+
+// Notes every line it gets.
+class RecordingLog : public LogSink {
+ public:
+  void Write(Log::Level, std::string_view message) override { lines.emplace_back(message); }
+  std::vector<std::string> lines;
+};
 
 // The harness's doubles, installed here by hand as one table (the harness empties it when it
 // goes); no runtime is needed.
@@ -63,6 +74,16 @@ TEST_F(ServicesTest, TheRuntimeIsTheClockUntilItGoes) {
   runtime.reset();
   EXPECT_EQ(Services::Get().clock, nullptr);
   EXPECT_EQ(&Prefs::Get(), &prefs);
+}
+
+TEST_F(ServicesTest, LogLinesGoToTheInstalledLogAndEveryErrorIsCounted) {
+  RecordingLog log;
+  Services::Install({.log = &log});
+  const int errorsBefore = Log::errorCount();
+  Log::Info("scene ", "Level_", 3, " loaded");
+  Log::Error("broken");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"scene Level_3 loaded", "broken"}));
+  EXPECT_EQ(Log::errorCount(), errorsBefore + 1);
 }
 
 }  // namespace
