@@ -1,7 +1,7 @@
 #pragma once
 // The services the game reaches, in one table of pointers. The app fills and installs the table
-// once, before the runtime exists, and empties it after the last object is gone; a test installs
-// a table of doubles the same way. An entry left empty is a service this run goes without; each
+// once, before the first scene object exists, and empties it after the last one is gone; a test
+// installs a table of doubles the same way. An entry left empty is a service this run goes without; each
 // service's header says what its accessor does then.
 namespace ch {
 
