@@ -17,6 +17,8 @@ constexpr float kCrewArrive = 1.0f;
 constexpr float kBodyArrive = 0.5f;
 constexpr float kSpotArrive = 1.5f;
 constexpr float kUnendingSeconds = 5.0f;
+constexpr float kWitnessDistance = 4.0f;   // a crewmate in view this near the victim would see the body
+constexpr float kPatienceSeconds = 6.0f;   // how long a person waits for a victim to be alone
 
 Vec2 Flat(Vec3 v) { return Vec2(v.x, v.z); }
 float FlatDistance(Vec3 a, Vec3 b) { return glm::distance(Flat(a), Flat(b)); }
@@ -38,7 +40,7 @@ bool HumanPlay::Begin(float now) {
   sweeping_ = nullptr;
   startCrew_ = scan_.manager->numCrewmate;
   sweeps_ = 0;
-  lastChange_ = now;
+  lastChange_ = huntSince_ = now;
   lastTaskBar_ = scan_.manager->currentPercentTask;
   return true;
 }
@@ -80,7 +82,7 @@ void HumanPlay::Look(float now) {
 void HumanPlay::Count(float now) {
   for (std::size_t c = 0; c < aliveBefore_.size(); ++c) {
     const bool alive = Alive(c);
-    if (aliveBefore_[c] && !alive) lastChange_ = now;
+    if (aliveBefore_[c] && !alive) lastChange_ = huntSince_ = now;
     aliveBefore_[c] = alive;
   }
   if (scan_.manager->currentPercentTask != lastTaskBar_) {
@@ -178,13 +180,27 @@ void HumanPlay::Decide(float now) {
   }
 }
 
+// Another crewmate in view stands near the victim: a body left there would soon be found.
+bool HumanPlay::Watched(std::size_t victim) const {
+  const Vec3 at = scan_.crew[victim]->transform().position();
+  for (std::size_t c = 0; c < scan_.crew.size(); ++c) {
+    if (c == victim || !Alive(c)) continue;
+    const Vec3 other = scan_.crew[c]->transform().position();
+    if (InView(other) && FlatDistance(other, at) < kWitnessDistance) return true;
+  }
+  return false;
+}
+
 // The button a person would press now: an armed kill button in view (the chased crewmate's
-// first), else an armed broom button.
-HumanPlay::Press HumanPlay::Pressable() const {
+// first) of a crewmate nobody watches, or of any once the wait for that has gone on too long;
+// else an armed broom button.
+HumanPlay::Press HumanPlay::Pressable(float now) const {
   Press press;
+  const bool impatient = now - huntSince_ > kPatienceSeconds;
   for (std::size_t c = 0; c < scan_.crew.size(); ++c) {
     const Crewmate* crewmate = scan_.crew[c].get();
     if (!Alive(c) || !crewmate->buttonKill || !crewmate->buttonKill->OnClick) continue;
+    if (!impatient && Watched(c)) continue;
     if (press.kind == Press::Kind::None || (goal_ == Goal::Crewmate && goalIndex_ == c)) press = {Press::Kind::Kill, c};
   }
   if (press.kind != Press::Kind::None || scan_.manager->level < Player::kBroomFromLevel) return press;
@@ -210,7 +226,7 @@ std::optional<Vec2> HumanPlay::PressPoint(const Press& press) const {
 // A button is pressed a reaction time after it was first seen armed; a press that missed is
 // tried again after another one.
 std::optional<BotAction> HumanPlay::Respond(float now) {
-  const Press press = Pressable();
+  const Press press = Pressable(now);
   const std::optional<Vec2> point = PressPoint(press);
   if (!point) {
     noticed_ = Press{};

@@ -11,8 +11,9 @@ namespace ch {
 
 // Plays a running level at a person's pace and with a person's knowledge: it knows only what has
 // been on the screen (where a crewmate was last seen, never where it is going), looks for the crew
-// by walking from task spot to task spot, chases the nearest crewmate in view, and taps a kill or
-// broom button a reaction time after it appeared, a few pixels off. It walks only: it never rides
+// by walking from task spot to task spot, chases the nearest crewmate in view, waits a while for it
+// to be out of the others' sight, and taps a kill or broom button a reaction time after it
+// appeared, a few pixels off. It walks only: it never rides
 // a vent or closes a door, the tricks a new player has not learnt yet.
 class HumanPlay : public LevelStrategy {
  public:
@@ -49,7 +50,8 @@ class HumanPlay : public LevelStrategy {
   std::size_t NearestBodyInView(Vec3 from) const;
   std::size_t LatestLostSight(float now) const;
   std::size_t NearestUncheckedSpot(Vec3 from);
-  Press Pressable() const;
+  bool Watched(std::size_t victim) const;
+  Press Pressable(float now) const;
   std::optional<Vec2> PressPoint(const Press& press) const;
   std::optional<BotAction> Respond(float now);
   BotAction Walk(float now);
@@ -72,6 +74,7 @@ class HumanPlay : public LevelStrategy {
   int startCrew_ = 0;
   int sweeps_ = 0;
   float lastChange_ = 0;
+  float huntSince_ = 0;  // the level's start or the last kill
   float lastTaskBar_ = 0;
 };
 
