@@ -4,6 +4,7 @@
 
 #include "app/bot/ScreenTargets.h"
 #include "level/TaskObject.h"
+#include "platform/navigation.h"
 #include "progress/Constant.h"
 
 namespace ch {
@@ -16,6 +17,8 @@ constexpr float kLastSeenArrive = 1.0f;
 constexpr float kCrewArrive = 1.0f;
 constexpr float kBodyArrive = 0.5f;
 constexpr float kSpotArrive = 1.5f;
+constexpr float kDoorArrive = 0.3f;
+constexpr float kBeforeDoor = 0.7f;
 constexpr float kUnendingSeconds = 5.0f;
 constexpr float kWitnessDistance = 4.0f;   // a crewmate in view this near the victim would see the body
 constexpr float kPatienceSeconds = 6.0f;   // how long a person waits for a victim to be alone
@@ -59,9 +62,10 @@ bool HumanPlay::InView(Vec3 world) const {
          p.y <= h * (1 - kViewMargin);
 }
 
+// A body is in sight on the screen, or known by its broom marker wherever it lies.
 bool HumanPlay::BodyInView(std::size_t b) const {
   const Body* body = scan_.bodies[b].get();
-  return body && scan_.BodyShown(*body) && InView(LevelScan::BodyPlace(*body));
+  return body && scan_.BodyShown(*body);
 }
 
 // What the screen shows this frame: the crewmates in view, the task spots looked at.
@@ -149,21 +153,17 @@ std::size_t HumanPlay::NearestUncheckedSpot(Vec3 from) {
   return best;
 }
 
-// A person settles on where to go next only now and then: a body in view that is nearer than any
-// crewmate in view is swept first, then the nearest crewmate in view, then the one last lost from
-// view, else the nearest task spot not yet looked at.
+// A person settles on where to go next only now and then: a known body is swept first, then the
+// nearest crewmate in view is chased, then the one last lost from view, else the nearest task
+// spot not yet looked at. A closed door in the way is opened on the way there.
 void HumanPlay::Decide(float now) {
   nextDecision_ = now + hand_.Reaction();
   const Vec3 player = scan_.player->transform().position();
-  const std::size_t crew = NearestCrewInView(player);
-  const std::size_t body = NearestBodyInView(player);
-  const bool bodyFirst = body != kNone && (crew == kNone || FlatDistance(LevelScan::BodyPlace(*scan_.bodies[body]), player) <
-                                                                 FlatDistance(scan_.crew[crew]->transform().position(), player));
-  if (bodyFirst) {
+  if (const std::size_t body = NearestBodyInView(player); body != kNone) {
     goal_ = Goal::Body;
     goalIndex_ = body;
     goalAt_ = LevelScan::BodyPlace(*scan_.bodies[body]);
-  } else if (crew != kNone) {
+  } else if (const std::size_t crew = NearestCrewInView(player); crew != kNone) {
     goal_ = Goal::Crewmate;
     goalIndex_ = crew;
     goalAt_ = scan_.crew[crew]->transform().position();
@@ -177,7 +177,35 @@ void HumanPlay::Decide(float now) {
     goalAt_ = spots_[spot];
   } else {
     goal_ = Goal::None;
+    return;
   }
+  GoToDoorIfBlocked(player);
+}
+
+std::size_t HumanPlay::NearestClosedDoor(Vec3 from) const {
+  std::size_t best = kNone;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (std::size_t d = 0; d < scan_.doors.size(); ++d) {
+    const Door* door = scan_.doors[d].get();
+    if (!door || door->isOpen) continue;
+    if (const float distance = FlatDistance(door->transform().position(), from); distance < bestDistance) {
+      bestDistance = distance;
+      best = d;
+    }
+  }
+  return best;
+}
+
+// No way leads to the goal while a door is shut: the nearest closed door is opened first, from
+// the side of it the player can walk to.
+void HumanPlay::GoToDoorIfBlocked(Vec3 from) {
+  if (NavMesh::FindPath(from, goalAt_, corners_)) return;
+  const std::size_t door = NearestClosedDoor(from);
+  if (door == kNone) return;
+  const auto [one, other] = scan_.DoorSides(door, kBeforeDoor);
+  goal_ = Goal::Door;
+  goalIndex_ = door;
+  goalAt_ = NavMesh::FindPath(from, one, corners_) ? one : other;
 }
 
 // Another crewmate in view stands near the victim: a body left there would soon be found.
@@ -203,7 +231,12 @@ HumanPlay::Press HumanPlay::Pressable(float now) const {
     if (!impatient && Watched(c)) continue;
     if (press.kind == Press::Kind::None || (goal_ == Goal::Crewmate && goalIndex_ == c)) press = {Press::Kind::Kill, c};
   }
-  if (press.kind != Press::Kind::None || scan_.manager->level < Player::kBroomFromLevel) return press;
+  if (press.kind != Press::Kind::None) return press;
+  if (goal_ == Goal::Door) {
+    const Door* door = scan_.doors[goalIndex_].get();
+    if (door && !door->isOpen && door->buttonDoor && door->buttonDoor->OnClick) return {Press::Kind::Door, goalIndex_};
+  }
+  if (scan_.manager->level < Player::kBroomFromLevel) return press;
   for (std::size_t b = 0; b < scan_.bodies.size(); ++b) {
     const Body* body = scan_.bodies[b].get();
     if (body && scan_.BodyShown(*body) && body->buttonBroom && body->buttonBroom->OnClick) return {Press::Kind::Broom, b};
@@ -217,6 +250,8 @@ std::optional<Vec2> HumanPlay::PressPoint(const Press& press) const {
       return ScreenTargets::TapPoint(*scan_.crew[press.index]->buttonKill, Constant::TAG_BUTTON_KILL);
     case Press::Kind::Broom:
       return ScreenTargets::TapPoint(*scan_.bodies[press.index]->buttonBroom, Constant::TAG_BUTTON_BROOM);
+    case Press::Kind::Door:
+      return ScreenTargets::TapPoint(*scan_.doors[press.index]->buttonDoor, Constant::TAG_BUTTON_DOOR);
     case Press::Kind::None:
       break;
   }
@@ -259,6 +294,9 @@ BotAction HumanPlay::Walk(float now) {
       break;
     case Goal::Spot:
       if (FlatDistance(player, goalAt_) <= arrive) spotChecked_[goalIndex_] = true;
+      break;
+    case Goal::Door:
+      arrive = kDoorArrive;
       break;
   }
   const Vec2 steer = follower_.Steer(player, goalAt_, arrive, now);

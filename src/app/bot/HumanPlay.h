@@ -13,8 +13,10 @@ namespace ch {
 // been on the screen (where a crewmate was last seen, never where it is going), looks for the crew
 // by walking from task spot to task spot, chases the nearest crewmate in view, waits a while for it
 // to be out of the others' sight, and taps a kill or broom button a reaction time after it
-// appeared, a few pixels off. It walks only: it never rides
-// a vent or closes a door, the tricks a new player has not learnt yet.
+// appeared, a few pixels off. From the broom level on it sweeps a body it knows of (one in view,
+// or one whose broom marker says it lies in the crew's way) before anything else. It walks only,
+// opening a closed door that stands between it and where it wants to go; it never rides a vent
+// or closes a door, the tricks a new player has not learnt yet.
 class HumanPlay : public LevelStrategy {
  public:
   explicit HumanPlay(unsigned long long seed) : hand_(seed) {}
@@ -33,12 +35,12 @@ class HumanPlay : public LevelStrategy {
 
   // A button a press could reach: a crewmate's kill button or a body's broom button.
   struct Press {
-    enum class Kind { None, Kill, Broom };
+    enum class Kind { None, Kill, Broom, Door };
     Kind kind = Kind::None;
     std::size_t index = kNone;
     bool operator==(const Press&) const = default;
   };
-  enum class Goal { None, Crewmate, Body, LastSeen, Spot };
+  enum class Goal { None, Crewmate, Body, LastSeen, Spot, Door };
 
   void Look(float now);
   void Count(float now);
@@ -50,6 +52,8 @@ class HumanPlay : public LevelStrategy {
   std::size_t NearestBodyInView(Vec3 from) const;
   std::size_t LatestLostSight(float now) const;
   std::size_t NearestUncheckedSpot(Vec3 from);
+  std::size_t NearestClosedDoor(Vec3 from) const;
+  void GoToDoorIfBlocked(Vec3 from);
   bool Watched(std::size_t victim) const;
   Press Pressable(float now) const;
   std::optional<Vec2> PressPoint(const Press& press) const;
@@ -59,6 +63,7 @@ class HumanPlay : public LevelStrategy {
   LevelScan scan_;
   HumanHand hand_;
   PathFollower follower_;
+  std::vector<Vec3> corners_;
   std::vector<Vec3> lastSeenAt_;     // per crewmate
   std::vector<float> lastSeenTime_;  // per crewmate; negative: never seen or given up
   std::vector<bool> aliveBefore_;
