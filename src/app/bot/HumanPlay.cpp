@@ -65,7 +65,8 @@ bool HumanPlay::InView(Vec3 world) const {
 // A body is in sight on the screen, or known by its broom marker wherever it lies.
 bool HumanPlay::BodyInView(std::size_t b) const {
   const Body* body = scan_.bodies[b].get();
-  return body && scan_.BodyShown(*body);
+  if (!body || !scan_.BodyShown(*body)) return false;
+  return (body->marker && body->marker->activeInHierarchy()) || InView(LevelScan::BodyPlace(*body));
 }
 
 // What the screen shows this frame: the crewmates in view, the task spots looked at.
