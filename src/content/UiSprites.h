@@ -62,6 +62,7 @@ class UiSprites {
   static void Vent(PixelCanvas& c);
   static void Door(PixelCanvas& c);
   static void Broom(PixelCanvas& c);
+  static void Hand(PixelCanvas& c);
   static void Arrow(PixelCanvas& c);
   static void Crewmate(PixelCanvas& c);
   static void Scare(PixelCanvas& c);
