@@ -36,6 +36,8 @@ void TutorialHand::Start() {
 void TutorialHand::Update() {
   if (step_ == Step::Done) return;
   if (!GameManager::Instance || GameManager::Instance->gameState != GameState::Running) return Hide();
+  // A player who found the knife alone has learnt both.
+  if (LevelManager::Instance && LevelManager::Instance->numCrewmate < crewAtStart_) return Finish();
   const float bob = 0.5f + 0.5f * std::sin(Time::time() * 2.0f * kPi * kTapsPerSecond);
   if (step_ == Step::Joystick) {
     if (joystick->steering()) steered_ += Time::deltaTime();
@@ -46,7 +48,6 @@ void TutorialHand::Update() {
     }
     step_ = Step::Knife;
   }
-  if (LevelManager::Instance && LevelManager::Instance->numCrewmate < crewAtStart_) return Finish();
   Vec2 point;
   if (Armed(point)) return PointAt(point, bob);
   Hide();
