@@ -9,8 +9,9 @@
 
 namespace ch {
 
-JsonFieldReader::JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots)
-    : pending_(pending), sceneRoots_(sceneRoots) {}
+JsonFieldReader::JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots,
+                                 const std::string& buildFile)
+    : pending_(pending), sceneRoots_(sceneRoots), buildFile_(buildFile) {}
 
 FieldReader::Node JsonFieldReader::Lookup(std::string_view field, bool required) {
   if (!records_.empty()) {
@@ -136,11 +137,11 @@ void JsonFieldReader::ReadAssetName(Node node, std::string& name) {
   if (!name.empty() && !IsContentName(name)) Fail(node, "names '" + name + "', which is not a name inside the content folder");
 }
 
-void JsonFieldReader::RequireComponent(std::string_view typeName) {
-  for (Component* c : Runtime::Get().FindAll<Component>())
-    if (c->typeName() == typeName) return;
-  throw DataError(pending_.where + " component " + pending_.component->typeName() + " needs a " + std::string(typeName) +
-                  " component in the scene, and there is none");
+void JsonFieldReader::RequireComponent(std::string_view typeName, bool (*isNeeded)(const Component*)) {
+  for (const Component* c : Runtime::Get().FindAll<Component>())
+    if (isNeeded(c)) return;
+  throw DataError(buildFile_ + ": no " + std::string(typeName) + " component, which " + pending_.component->typeName() +
+                  " needs (" + pending_.where + ")");
 }
 
 GameObject* JsonFieldReader::ResolvePath(const std::string& path) const {
@@ -161,9 +162,10 @@ GameObject* JsonFieldReader::ResolvePath(const std::string& path) const {
   return nullptr;
 }
 
-void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots) {
+void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots,
+                   const std::string& buildFile) {
   for (const PendingFields& p : pending) {
-    JsonFieldReader reader(p, sceneRoots);
+    JsonFieldReader reader(p, sceneRoots, buildFile);
     p.component->ReadFields(reader);
     reader.RefuseUnread();
   }

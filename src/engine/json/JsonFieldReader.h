@@ -28,7 +28,9 @@ struct PendingFields {
 // likely a misspelt field whose value would silently be lost.
 class JsonFieldReader : public FieldReader {
  public:
-  JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots);
+  // `buildFile` is the file being built (a scene, or the template instantiated), for problems
+  // of the whole build.
+  JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots, const std::string& buildFile);
   // After the component has read its fields: fails on a member it did not ask for.
   void RefuseUnread();
 
@@ -45,7 +47,7 @@ class JsonFieldReader : public FieldReader {
   Node ArrayAt(Node node, std::size_t index) override;
   GameObject* ReadObject(Node node) override;
   void ReadAssetName(Node node, std::string& name) override;
-  void RequireComponent(std::string_view typeName) override;
+  void RequireComponent(std::string_view typeName, bool (*isNeeded)(const Component*)) override;
   [[noreturn]] void Fail(Node node, const std::string& problem) override;
   void EnterRecord(Node node) override;
   void LeaveRecord() override;
@@ -66,6 +68,7 @@ class JsonFieldReader : public FieldReader {
 
   const PendingFields& pending_;
   const std::vector<GameObject*>& sceneRoots_;
+  const std::string& buildFile_;
   const FieldLayer* layer_ = nullptr;  // the layer of the field being read
   std::string field_;
   std::vector<std::string> asked_;  // the component's own fields it looked up
@@ -75,6 +78,7 @@ class JsonFieldReader : public FieldReader {
 };
 
 // Reads the fields of every pending component, in creation order.
-void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots);
+void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots,
+                   const std::string& buildFile);
 
 }  // namespace ch

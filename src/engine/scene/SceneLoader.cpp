@@ -259,7 +259,7 @@ std::vector<GameObject*> SceneLoader::BuildScene(Runtime& runtime, const std::st
   try {
     const JsonValue objects = root.Member("objects");
     for (std::size_t i = 0; i < objects.size(); ++i) BuildObject(b, objects.At(i), nullptr, nullptr, false, "");
-    ReadAllFields(b.pending, runtime.RootObjects());
+    ReadAllFields(b.pending, runtime.RootObjects(), path);
   } catch (...) {
     DestroyBuilt(runtime, b, nullptr);
     throw;
@@ -272,7 +272,7 @@ GameObject* SceneLoader::BuildTemplate(Runtime& runtime, const ObjectTemplate& o
   GameObject* root = nullptr;
   try {
     root = BuildInstance(b, objectTemplate.name, JsonValue(), parent, nullptr, "");
-    ReadAllFields(b.pending, runtime.RootObjects());
+    ReadAllFields(b.pending, runtime.RootObjects(), runtime.ContentPath(TemplateFile(objectTemplate.name)));
   } catch (...) {
     DestroyBuilt(runtime, b, root);
     throw;

@@ -82,7 +82,6 @@ TEST_F(LockedIteration, ASystemMayLeaveAndAnotherJoinDuringTheFrame) {
 TEST_F(LockedIteration, LoadSceneNowInsideAFrameFailsAndSaysToUseLoadScene) {
   ASSERT_TRUE(runtime->LoadSceneNow("Probes"));
   auto* loader = runtime->CreateObject("loader")->AddComponent<LoadsInUpdate>();
-  Frames(1);
   testing::internal::CaptureStderr();
   Frames(1);
   std::string err = testing::internal::GetCapturedStderr();
