@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json.h"
+#include "platform/utf8.h"
 
 namespace ch {
 
@@ -57,8 +58,8 @@ std::string LineAndColumn(const std::string& text, std::size_t position) {
 std::string Shortened(const std::string& text) {
   constexpr std::size_t kShown = 24;
   if (text.size() <= kShown) return text;
-  std::size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  std::size_t end = 0;
+  for (std::size_t next = 0; next <= kShown; NextCodepoint(text, next)) end = next;
   return text.substr(0, end) + "...";
 }
 

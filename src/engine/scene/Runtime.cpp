@@ -176,6 +176,7 @@ GameObject* Runtime::Instantiate(const ObjectTemplate& objectTemplate, Transform
 }
 
 void Runtime::Activate(const std::vector<GameObject*>& roots) {
+  Pass pass(*this);  // an Awake may not load another scene over the one waking
   for (GameObject* root : roots) root->RefreshActivation();
 }
 
