@@ -20,6 +20,14 @@ class NeedsProbe : public Component {
 };
 CH_REGISTER_COMPONENT(NeedsProbe);
 
+// Names a text asset, as a label names its strings table.
+class ReadsText : public Component {
+ public:
+  void ReadFields(FieldReader& fields) override { fields("text", text); }
+  TextAsset* text = nullptr;
+};
+CH_REGISTER_COMPONENT(ReadsText);
+
 // `depth` objects, each the only child of the one before.
 std::string Nested(int depth) {
   std::string text;
@@ -160,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderFault{"TemplateUpAndOut", {{kS, Scene(R"({"template":"../../x"})")}}, {"scenes/S.json", "\"../../x\"", "templates folder"}},
         LoaderFault{"TemplateAbsolute", {{kS, Scene(R"({"template":"/etc/passwd"})")}}, {"scenes/S.json", "\"/etc/passwd\""}},
         LoaderFault{"TemplateThroughDot", {{kS, Scene(R"({"template":"a/./b"})")}}, {"scenes/S.json", "\"a/./b\""}},
-        LoaderFault{"SceneUpAndOut", {}, {"scene \"../scenes/S\" is not a name inside the scenes folder"}, "../scenes/S"}),
+        LoaderFault{"SceneUpAndOut", {}, {"scene \"../scenes/S\" is not a name inside the scenes folder"}, "../scenes/S"},
+        LoaderFault{"AssetUpAndOut", {{kS, Scene(R"({"name":"A","components":[{"type":"ReadsText","fields":{"text":"../../x"}}]})")}},
+                    {"scenes/S.json", "'A'", "ReadsText", "'text'", "names '../../x', which is not a name inside the content folder"}}),
     CaseName());
 
 // A sub-path inside the templates folder is a plain template name.
