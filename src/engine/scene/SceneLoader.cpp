@@ -56,6 +56,7 @@ struct Build {
   std::vector<PendingFields> pending;
   std::vector<std::shared_ptr<const JsonDocument>> keepAlive;  // template descriptions in use
   std::vector<std::string> templates;  // the templates being built, outermost first
+  std::size_t depth = 0;               // of the object being built, counting through templates
 };
 
 std::string TemplateFile(const std::string& name) { return "templates/" + name + ".json"; }
@@ -114,6 +115,12 @@ std::string ChildPath(const std::string& parentPath, const std::string& name) {
 std::string ObjectWhere(const std::string& file, const std::string& parentPath, const std::string& name) {
   return file + ": object '" + name + "'" + (parentPath.empty() ? "" : " in '" + parentPath + "'");
 }
+
+// Steps back out of an object when its build is over.
+struct DepthCount {
+  std::size_t& depth;
+  ~DepthCount() { --depth; }
+};
 
 // `fileRoot` is where relative paths of this file start: a template's root, or nullptr for the
 // scene's top level. A template's root object becomes the file root of everything inside it.
@@ -214,6 +221,10 @@ void BuildComponents(Build& b, GameObject& o, JsonValue list, const std::string&
 GameObject* BuildObject(Build& b, JsonValue d, Transform* parent, GameObject* fileRoot, bool templateRoot,
                         const std::string& parentPath) {
   if (!d.isObject()) throw DataError(b.file + ": an object must be a JSON object, not " + d.Describe());
+  // Each file is held to the JSON depth limit; templates holding templates could still pile up.
+  if (++b.depth > kJsonMaxDepth)
+    throw DataError(b.file + ": objects nested deeper than " + std::to_string(kJsonMaxDepth) + " levels, counting the templates they hold");
+  const DepthCount leave{b.depth};
   if (JsonValue t = d.Member("template")) {
     std::string name;
     if (!t.Get(name)) throw DataError(ObjectWhere(b.file, parentPath, "") + ": \"template\" must be a template name, not " + t.Describe());

@@ -28,11 +28,11 @@ class ReadsText : public Component {
 };
 CH_REGISTER_COMPONENT(ReadsText);
 
-// `depth` objects, each the only child of the one before.
-std::string Nested(int depth) {
+// `depth` objects, each the only child of the one before, the last holding `innermost`.
+std::string Nested(int depth, const std::string& innermost = "{}") {
   std::string text;
   for (int i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
-  text += "{}";
+  text += innermost;
   for (int i = 0; i < depth; ++i) text += "]}";
   return text;
 }
@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoaderFault{"TemplateChildren",
                                   {{kS, Scene(R"({"template":"t"})")}, {kT, R"({"root":)" + Nested(200) + "}"}},
                                   {"templates/t.json", "nested deeper than 256"}},
+                      LoaderFault{"TemplatesHoldingTemplates",
+                                  {{kS, Scene(R"({"template":"a"})")},
+                                   {"templates/a.json", R"({"root":)" + Nested(100, R"({"template":"b"})") + "}"},
+                                   {"templates/b.json", R"({"root":)" + Nested(100, R"({"template":"c"})") + "}"},
+                                   {"templates/c.json", R"({"root":)" + Nested(100) + "}"}},
+                                  {"templates/c.json", "objects nested deeper than 256 levels"}},
                       LoaderFault{"TemplateHoldingItself",
                                   {{kS, Scene(R"({"template":"t"})")}, {kT, R"({"root":{"children":[{"template":"t"}]}})"}},
                                   {"templates/t.json", "holds itself (t -> t)"}}),
