@@ -1,5 +1,7 @@
 #include "ui/SplashScreen.h"
 
+#include "progress/GameManager.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(SplashScreen);
@@ -12,6 +14,9 @@ void SplashScreen::OnDestroy() {
   Runtime::Get().ReleaseMemory();
 }
 
-void SplashScreen::ReadFields(FieldReader& fields) { fields("sliderLoading", sliderLoading); }
+void SplashScreen::ReadFields(FieldReader& fields) {
+  fields("sliderLoading", sliderLoading);
+  fields.Require<GameManager>("GameManager");  // whose start-up the slider shows and which moves on
+}
 
 }  // namespace ch

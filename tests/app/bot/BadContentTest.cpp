@@ -41,14 +41,15 @@ std::string LevelWithObject(const std::string& object) {
   return Replaced(Shipped("scenes/Level_1.json"), "\"objects\": [", "\"objects\": [ " + object + ",");
 }
 
-std::string LevelWithoutItsManager() {
-  nlohmann::json level = nlohmann::json::parse(Shipped("scenes/Level_1.json"), nullptr, true, true);
-  for (auto& object : level["objects"]) {
+// The shipped scene without the components of `type` on its top-level objects.
+std::string SceneWithout(const std::string& file, const std::string& type) {
+  nlohmann::json scene = nlohmann::json::parse(Shipped(file), nullptr, true, true);
+  for (auto& object : scene["objects"]) {
     if (!object.contains("components")) continue;
     auto& list = object["components"];
-    for (auto it = list.begin(); it != list.end();) it = (*it)["type"] == "LevelManager" ? list.erase(it) : it + 1;
+    for (auto it = list.begin(); it != list.end();) it = (*it)["type"] == type ? list.erase(it) : it + 1;
   }
-  return level.dump(1);
+  return scene.dump(1);
 }
 
 std::string DeeplyNested(int depth) {
@@ -95,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"MisspeltComponents", "scenes/Level_1.json",
                    Replaced(Shipped("scenes/Level_1.json"), "\"components\"", "\"componets\""),
                    {"'LevelManager'", "\"componets\"", "did you mean 'components'"}},
-        BadContent{"NoLevelManager", "scenes/Level_1.json", LevelWithoutItsManager(), {"no LevelManager component, which UIManager needs", "templates/level_hud.json"}},
+        BadContent{"NoLevelManager", "scenes/Level_1.json", SceneWithout("scenes/Level_1.json", "LevelManager"),
+                   {"no LevelManager component, which UIManager needs", "templates/level_hud.json"}},
+        BadContent{"NoGameManager", "scenes/Loading.json", SceneWithout("scenes/Loading.json", "GameManager"),
+                   {"no GameManager component, which"}},
         BadContent{"TagOfTheWrongType", "scenes/Level_1.json", LevelWithObject(R"({"name": "Odd", "tag": 5})"),
                    {"'Odd'", "\"tag\" must be a string, not 5"}},
         BadContent{"TemplateOutsideItsFolder", "scenes/Level_1.json", LevelWithObject(R"({"template": "../../x"})"),
