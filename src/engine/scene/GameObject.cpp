@@ -41,7 +41,12 @@ void GameObject::RefreshActivation() {
     }
     refreshing_ = outer;
   }
-  for (int i = 0; i < transform_.childCount(); ++i) transform_.GetChild(i)->gameObject().RefreshActivation();
+  // A hook may move a child away, which shifts the later ones down: the place is then visited again.
+  for (int i = 0; i < transform_.childCount(); ++i) {
+    Transform* child = transform_.GetChild(i);
+    child->gameObject().RefreshActivation();
+    if (transform_.GetChild(i) != child) --i;
+  }
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

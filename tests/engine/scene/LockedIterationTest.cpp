@@ -46,7 +46,24 @@ class LoadsInUpdate : public Component {
   bool loaded = true;
 };
 
+// Leaves its parent as soon as it is enabled, as a popup that moves itself to the top canvas.
+class LeavesParentOnEnable : public Component {
+ public:
+  void OnEnable() override { transform().SetParent(nullptr); }
+};
+
 class LockedIteration : public RuntimeFixture {};
+
+TEST_F(LockedIteration, AChildLeavingItsParentWhileWakingSkipsNoSibling) {
+  GameObject* parent = runtime->CreateObject("parent");
+  parent->SetActive(false);
+  runtime->CreateObject("leaver", &parent->transform())->AddComponent<LeavesParentOnEnable>();
+  GameObject* sibling = runtime->CreateObject("sibling", &parent->transform());
+  sibling->AddComponent<Probe>()->label = "sibling";
+  parent->SetActive(true);
+  EXPECT_EQ(parent->transform().childCount(), 1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("sibling:Awake", "sibling:OnEnable"));
+}
 
 TEST_F(LockedIteration, ComponentsAddedInAwakeWakeAfterTheHooksRunningNow) {
   GameObject* o = runtime->CreateObject("grid");
