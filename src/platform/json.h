@@ -28,7 +28,8 @@ constexpr std::size_t kJsonMaxDepth = 256;
 enum class JsonComments { Refused, Allowed };
 
 // A value inside a parsed JsonDocument, valid while the document lives. A default-made value
-// stands for "no value", as Member returns for an absent member.
+// stands for "no value", as Member returns for an absent member: it is of no kind, has no
+// members or elements, and every Get of it fails.
 class JsonValue {
  public:
   JsonValue() = default;

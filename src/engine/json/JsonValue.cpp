@@ -21,7 +21,11 @@ struct JsonDocument::Impl {
 
 namespace {
 
-const Json& NodeOf(const JsonValue& v) { return *static_cast<const Json*>(v.node()); }
+// No value reads as an empty one of no kind, so asking anything of an absent member is safe.
+const Json& NodeOf(const JsonValue& v) {
+  static const Json kDiscarded(Json::value_t::discarded);
+  return v ? *static_cast<const Json*>(v.node()) : kDiscarded;
+}
 
 // The message of a parser exception without its "[json.exception...] parse error at ...: " lead,
 // which the caller replaces by its own line and column.
@@ -226,6 +230,7 @@ std::string JsonValue::Describe() const {
   if (j.is_string()) return "a string \"" + Shortened(j.get<std::string>()) + "\"";
   if (j.is_array()) return "an array";
   if (j.is_object()) return "an object";
+  if (j.is_discarded()) return "nothing";
   return j.dump();
 }
 

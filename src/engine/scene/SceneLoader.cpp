@@ -197,8 +197,8 @@ void BuildComponents(Build& b, GameObject& o, JsonValue list, const std::string&
     const std::string entry = where + ": component " + std::to_string(i);
     if (!c.isObject()) throw DataError(entry + " must be an object, not " + c.Describe());
     std::string type;
-    if (!c.Member("type").Get(type)) throw DataError(entry + ": \"type\" must be a component type name, not " +
-                                                     (c.Member("type") ? c.Member("type").Describe() : "missing"));
+    if (!c.Member("type").Get(type))
+      throw DataError(entry + ": \"type\" must be a component type name, not " + c.Member("type").Describe());
     const std::string component = where + ": component " + type;
     RefuseUnknownMembers(c, kComponentMembers, component);
     std::unique_ptr<Component> made = ComponentRegistry::Get().Make(type);

@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderFault{"Rotation", {{kS, Scene(R"({"name":"A","rotation":[0,"90",0]})")}}, {"'A'", "\"rotation\" must be [x, y, z]"}},
         LoaderFault{"Components", {{kS, Scene(R"({"name":"A","components":{}})")}}, {"'A'", "\"components\" must be an array"}},
         LoaderFault{"ComponentEntry", {{kS, Scene(R"({"name":"A","components":[7]})")}}, {"'A'", "component 0 must be an object"}},
+        LoaderFault{"ComponentWithoutType", {{kS, Scene(R"({"name":"A","components":[{"fields":{}}]})")}},
+                    {"'A'", "component 0: \"type\" must be a component type name, not nothing"}},
         LoaderFault{"ComponentType", {{kS, Scene(R"({"name":"A","components":[{"type":3}]})")}},
                     {"'A'", "\"type\" must be a component type name, not 3"}},
         LoaderFault{"Enabled", {{kS, Scene(R"({"name":"A","components":[{"type":"Probe","enabled":1,"fields":{"label":"a"}}]})")}},
