@@ -50,7 +50,7 @@ class JsonValue {
   // An array's element, or an object's member value, in the order written.
   JsonValue At(std::size_t index) const;
   // An object's member name, in the order written.
-  const std::string& KeyAt(std::size_t index) const;
+  const std::string& NameAt(std::size_t index) const;
   // Each Get succeeds only for a value of exactly that kind: an integer that fits an int; any
   // number that fits a float; true or false; a string.
   bool Get(int& out) const;

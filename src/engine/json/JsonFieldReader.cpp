@@ -115,7 +115,7 @@ void JsonFieldReader::RefuseUnread() {
 
 void JsonFieldReader::RefuseUnknown(JsonValue members, const std::vector<std::string>& asked, const std::string& prefix) {
   for (std::size_t i = 0; i < members.size(); ++i) {
-    const std::string& name = members.KeyAt(i);
+    const std::string& name = members.NameAt(i);
     if (std::find(asked.begin(), asked.end(), name) != asked.end()) continue;
     field_ = prefix + name;
     Fail(nullptr, "is not a field of " + pending_.component->typeName() +

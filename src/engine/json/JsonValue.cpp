@@ -177,9 +177,9 @@ JsonValue JsonValue::At(std::size_t index) const {
   return JsonValue(&*std::next(NodeOf(*this).begin(), static_cast<std::ptrdiff_t>(index)));
 }
 
-const std::string& JsonValue::KeyAt(std::size_t index) const {
+const std::string& JsonValue::NameAt(std::size_t index) const {
   const Json& j = NodeOf(*this);
-  assert(j.is_object() && index < j.size() && "JsonValue::KeyAt of a non-object or past the end");
+  assert(j.is_object() && index < j.size() && "JsonValue::NameAt of a non-object or past the end");
   return std::next(j.begin(), static_cast<std::ptrdiff_t>(index)).key();
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 1> kTemplateMembers = {"root"};
 template <std::size_t N>
 void RefuseUnknownMembers(JsonValue d, const std::array<std::string_view, N>& known, const std::string& where) {
   for (std::size_t i = 0; i < d.size(); ++i) {
-    const std::string& name = d.KeyAt(i);
+    const std::string& name = d.NameAt(i);
     if (std::find(known.begin(), known.end(), name) != known.end()) continue;
     throw DataError(where + ": unknown member \"" + name + "\"" +
                     DidYouMean(name, std::vector<std::string_view>(known.begin(), known.end())));
@@ -145,7 +145,7 @@ PendingFields* FindPending(Build& b, GameObject& object, const std::string& type
 void ApplyOverrides(Build& b, GameObject& root, JsonValue set, const std::string& where, GameObject* fileRoot) {
   if (!set.isObject()) throw DataError(where + ": \"set\" must be an object, not " + set.Describe());
   for (std::size_t i = 0; i < set.size(); ++i) {
-    const std::string& key = set.KeyAt(i);
+    const std::string& key = set.NameAt(i);
     const JsonValue fields = set.At(i);
     std::size_t colon = key.rfind(':');
     std::string path = colon == std::string::npos ? "" : key.substr(0, colon);
