@@ -4,8 +4,13 @@
 // The app installs one InputSource (the desktop window, or a headless script or bot); the
 // InputSystem polls it at the start of every frame and holds that frame's state still for the
 // whole frame, physics steps included.
+//
+// Who gets a press, in this order: a UI element under it (an interactable widget, or anything
+// drawn on a screen-space canvas); else an armed WorldTapTarget that one ray from the main camera
+// meets (a world tap); else the joystick, which starts there. A press goes to one of them only.
 #include <vector>
 
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -34,7 +39,34 @@ struct InputState {
   bool pointerUp = false;    // went up in this frame
   Vec2 pointerPosition{0.0f};
   Vec2 pressPosition{0.0f};  // where it went down, when pointerDown
+  bool pressTapsWorld = false;  // the press at pressPosition went to a world tap target
   Vec2 keyboardDirection{0.0f};
+};
+
+// Something in the 3D world that a press taps (a world button): the collider its object carries
+// is what the press's ray must meet. Only an armed target takes a press; a disarmed one lets it
+// through to the joystick. Scene field: "layer", the layers a tap's ray may meet.
+class WorldTapTarget : public Component {
+ public:
+  static constexpr float kTapReach = 100.0f;
+  int layer = 0;
+
+  virtual bool armed() const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  ~WorldTapTarget() override;
+  void ReadFields(FieldReader& fields) override;
+  // The layers of every enabled target: what a press's one ray is cast against.
+  static int TapLayers();
+
+ private:
+  bool listed_ = false;
+};
+
+// A press of this frame that went to the world: the armed target's collider its ray met.
+struct WorldTap {
+  Vec2 screenPoint{0.0f};
+  Ref<Collider> collider;
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
@@ -48,13 +80,21 @@ class InputSystem : public FrameSystem {
 
   void BeginFrame() override;
   const InputState& state() const { return state_; }
+  // The presses of this frame that went to the world, in order.
+  const std::vector<WorldTap>& worldTaps() const { return worldTaps_; }
   static InputSystem* current();
 
  private:
   void Apply(const InputEvent& event);
+  // The world tap step: one ray for each press that no UI element takes.
+  void TapWorld();
+  static bool UiTakesPressAt(Vec2 screenPoint);
+  static bool RayMeetsArmedTarget(Vec2 screenPoint, int layers, RaycastHit& hit);
 
   InputSource& source_;
   std::vector<InputEvent> events_;
+  std::vector<Vec2> presses_;
+  std::vector<WorldTap> worldTaps_;
   InputState state_;
 };
 
@@ -66,6 +106,7 @@ class Input {
   static bool PointerUp();
   static Vec2 PointerPosition();
   static Vec2 KeyboardDirection();
+  static const std::vector<WorldTap>& WorldTaps();
 };
 
 // A floating joystick: it appears where the primary pointer goes down inside its area and,

@@ -16,4 +16,10 @@ bool Input::PointerUp() { return Current().pointerUp; }
 Vec2 Input::PointerPosition() { return Current().pointerPosition; }
 Vec2 Input::KeyboardDirection() { return Current().keyboardDirection; }
 
+const std::vector<WorldTap>& Input::WorldTaps() {
+  static const std::vector<WorldTap> none;
+  const InputSystem* system = InputSystem::current();
+  return system ? system->worldTaps() : none;
+}
+
 }  // namespace ch

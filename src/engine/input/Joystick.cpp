@@ -101,7 +101,7 @@ void Joystick::Track(const InputState& state) {
   // A press in this frame is a new touch even when the last one ended in the same frame.
   if (state.pointerDown) {
     Release();
-    if (TakesPressAt(state.pressPosition)) Appear(state.pressPosition);
+    if (!state.pressTapsWorld && TakesPressAt(state.pressPosition)) Appear(state.pressPosition);
   }
   if (!state.pointerHeld) {
     Release();
