@@ -141,6 +141,9 @@ class PhysicsWorld {
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;
+  // Colliders on this layer (the UI's, where world buttons keep their tap areas) are met by ray
+  // casts only: they never touch anything, so no trigger contact ever names them.
+  static constexpr int kRayOnlyLayer = 5;
   // The first collider along the ray within maxDistance whose object's layer is in layerMask
   // (bit n = layer n). Trigger colliders are hit unless told otherwise; a ray that starts inside a
   // collider does not hit that one. False (hit untouched) when nothing is hit or no world exists.
