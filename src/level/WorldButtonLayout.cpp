@@ -77,7 +77,8 @@ bool WorldButtonLayout::Measure(const Camera& camera, ScreenPlacement& panel, fl
   slot.panel = &panel;
   slot.head = Vec2(head);
   slot.body = Rect{head.x - bodyHalf, std::min(foot, head.y), 2 * bodyHalf, std::abs(head.y - foot)};
-  slot.half = pixels * 0.5f * std::max(1.0f, panel.reach / panel.buttonSize);
+  slot.buttonHalf = pixels * 0.5f;
+  slot.half = slot.buttonHalf * std::max(1.0f, panel.reach / panel.buttonSize);
   slot.wanted = Vec2(head.x, head.y + pixels * 0.5f + gap);
   slot.centre = slot.wanted;
   return true;
@@ -111,10 +112,11 @@ void WorldButtonLayout::SpreadApart(const Rect& allowed) {
 // A button pushed down onto its owner (an owner at the top of the screen) steps to its side.
 void WorldButtonLayout::KeepOffOwner(Slot& slot, const Rect& allowed) const {
   const Rect body = slot.body;
-  if (!Overlap(Around(slot.centre, slot.half), body)) return;
-  const float right = body.x + body.width + slot.half + gap;
-  const float left = body.x - slot.half - gap;
-  slot.centre.x = right + slot.half <= allowed.x + allowed.width ? right : left;
+  const float half = slot.buttonHalf;
+  if (!Overlap(Around(slot.centre, half), body)) return;
+  const float right = body.x + body.width + half + gap;
+  const float left = body.x - half - gap;
+  slot.centre.x = right + half <= allowed.x + allowed.width ? right : left;
 }
 
 void WorldButtonLayout::Hang(const Camera& camera, const Slot& slot, float pixels) const {

@@ -37,6 +37,7 @@ class WorldButtonLayout : public Component {
     Vec2 wanted;  // the centre just above the head
     Vec2 centre;
     float half;   // half the size that must stay on the screen
+    float buttonHalf;
   };
   bool Measure(const Camera& camera, ScreenPlacement& panel, float pixels, Slot& slot) const;
   void Clamp(Slot& slot, const Rect& allowed) const;
