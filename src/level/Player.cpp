@@ -95,6 +95,7 @@ void Player::LoadLayout() {
 
 void Player::Update() {
   if (canvasBroomProcess) CameraFacing::Apply(canvasBroomProcess->transform());
+  if (blockedMark && blockedMark->activeSelf()) CameraFacing::Apply(blockedMark->transform());
   const GameState state = GameManager::Instance->gameState;
   if (state == GameState::GameOver) {
     Freeze();

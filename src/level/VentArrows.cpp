@@ -29,7 +29,7 @@ void VentArrows::ReadFields(FieldReader& fields) {
 
 void VentArrows::OnEnable() { Show(vent && vent->player); }
 
-void VentArrows::Update() {
+void VentArrows::LateUpdate() {
   const bool inside = vent && vent->player;
   if (inside != shown_) Show(inside);
 }

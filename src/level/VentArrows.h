@@ -23,7 +23,8 @@ class VentArrows : public Component {
 
   VentArrows();
   void OnEnable() override;
-  void Update() override;
+  // Late, so the arrows appear in the frame the player drops in.
+  void LateUpdate() override;
   void OnDisable() override;
   void ReadFields(FieldReader& fields) override;
   // The angle (radians, 0 = screen right, counter-clockwise) of the arrow at `index`.

@@ -44,7 +44,9 @@ Rect WorldButtonLayout::Allowed() const {
     if (r.y + r.height * 0.5f > middle) top = std::min(top, r.y - gap);
     else bottom = std::max(bottom, r.y + r.height + gap);
   }
-  return Rect{safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
+  // A few pixels off the edges: a panel seen off the middle of the view comes out a little larger.
+  const float edge = gap * 0.5f;
+  return Rect{safe.x + edge, bottom + edge, safe.width - 2 * edge, std::max(0.0f, top - bottom - 2 * edge)};
 }
 
 void WorldButtonLayout::LateUpdate() {
@@ -72,11 +74,13 @@ bool WorldButtonLayout::Measure(const Camera& camera, ScreenPlacement& panel, fl
   const Vec3 feet = owner->transform().position();
   const Vec3 head = camera.WorldToScreenPoint(feet + Vec3(0, panel.headHeight, 0));
   if (head.z <= 0.0f) return false;
-  const float foot = camera.WorldToScreenPoint(feet).y;
+  // Off the middle of the view an upright body leans: its feet and head differ in x too.
+  const Vec3 foot = camera.WorldToScreenPoint(feet);
   const float bodyHalf = pixels * kBodyWidth * 0.5f;
   slot.panel = &panel;
   slot.head = Vec2(head);
-  slot.body = Rect{head.x - bodyHalf, std::min(foot, head.y), 2 * bodyHalf, std::abs(head.y - foot)};
+  slot.body = Rect{std::min(foot.x, head.x) - bodyHalf, std::min(foot.y, head.y),
+                   std::abs(head.x - foot.x) + 2 * bodyHalf, std::abs(head.y - foot.y)};
   slot.buttonHalf = pixels * 0.5f;
   slot.half = slot.buttonHalf * std::max(1.0f, panel.reach / panel.buttonSize);
   slot.wanted = Vec2(head.x, head.y + pixels * 0.5f + gap);
