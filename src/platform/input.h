@@ -16,12 +16,17 @@
 
 namespace ch {
 
+// The game controller's buttons the game answers: A presses, B backs out.
+enum class GamepadButton { A = 0, B = 1 };
+
 // What happened since the previous poll, in order.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection };
+  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection, GamepadStick, GamepadPress };
   Kind kind = Kind::PointerMove;
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
-  // (arrows/WASD: each axis -1, 0 or 1; up is +y).
+  // (arrows/WASD: each axis -1, 0 or 1; up is +y); for the stick, where the left stick of a game
+  // controller now points (length 0 to 1, up is +y, zero inside its dead zone); for a controller
+  // button going down, its GamepadButton in x.
   Vec2 value{0.0f};
 };
 
@@ -41,6 +46,8 @@ struct InputState {
   Vec2 pressPosition{0.0f};  // where it went down, when pointerDown
   bool pressTapsWorld = false;  // the press at pressPosition went to a world tap target
   Vec2 keyboardDirection{0.0f};
+  Vec2 gamepadStick{0.0f};
+  unsigned gamepadDown = 0;  // bit per GamepadButton that went down in this frame
 };
 
 // Something in the 3D world that a press taps (a world button): the collider its object carries
@@ -107,12 +114,13 @@ class Input {
   static Vec2 PointerPosition();
   static Vec2 KeyboardDirection();
   static const std::vector<WorldTap>& WorldTaps();
+  static bool GamepadPressed(GamepadButton button);
 };
 
 // A floating joystick: it appears where the primary pointer goes down inside its area and,
 // while the pointer stays down, yields the pointer's offset from there as a direction of length
 // 0 to 1. When the pointer gives no direction (released, or inside the dead zone), the keyboard
-// direction (clamped to length 1) does. A press that lands on another UI element (a button, a
+// direction (clamped to length 1) does, and without one a game controller's left stick. A press that lands on another UI element (a button, a
 // popup's panel) belongs to that element and does not start the joystick.
 //
 // Scene component. Fields (all optional):

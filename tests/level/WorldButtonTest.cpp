@@ -380,5 +380,35 @@ TEST_F(ButtonFixture, ABodysBroomActionIsReplacedNotAdded) {
   EXPECT_EQ(player->targetBroom.get(), object);
 }
 
+// A game controller: A taps the nearest armed kill button before any vent, door or broom
+// button; with no crewmate in reach it takes the vent, and B climbs back out.
+TEST_F(ButtonFixture, GamepadATakesTheNearestKillFirstAndBLeavesAVent) {
+  Begin();
+  Crewmate* far = StandingCrewmate(Vec3(-2.0f, 0, 1));
+  Crewmate* near = StandingCrewmate(Vec3(1.0f, 0, 1));
+  LevelManager::Instance->numCrewmate = 2;
+  Vent* vent = SpawnWith<Vent>("vent", Vec3(0, kFloor, -2.0f));
+  Play();
+  ASSERT_TRUE(far->buttonKill->OnClick && near->buttonKill->OnClick && vent->buttonVent->OnClick);
+  input.PressGamepad(GamepadButton::A);
+  input.NextFrame();
+  Frames(1);
+  EXPECT_EQ(player->target.get(), &near->gameObject());
+  EXPECT_FALSE(player->IsInVent());
+  player->target = nullptr;
+  Teleport(Vec3(0, 0, -8));
+  Teleport(Vec3(0, 0, -2.3f));
+  ASSERT_TRUE(vent->buttonVent->OnClick);
+  ASSERT_FALSE(near->buttonKill->OnClick || far->buttonKill->OnClick) << "no crewmate in reach";
+  input.PressGamepad(GamepadButton::A);
+  input.NextFrame();
+  Frames(1);
+  ASSERT_TRUE(player->IsInVent());
+  input.PressGamepad(GamepadButton::B);
+  input.NextFrame();
+  Frames(1);
+  EXPECT_FALSE(player->IsInVent());
+}
+
 }  // namespace
 }  // namespace ch::test

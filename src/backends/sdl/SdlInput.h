@@ -3,11 +3,12 @@
 // and the first finger down are the pointer (a second finger is ignored; the mouse events SDL
 // makes from touches are dropped, the touch itself counts); arrows and WASD hold a direction.
 // It also handles the window: a resize re-fits the screen at once, F11 toggles fullscreen,
-// Escape or closing the window ends the game.
+// Escape or closing the window ends the game. Game controllers come in through SdlGamepads.
 #include <SDL.h>
 
 #include <vector>
 
+#include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/input.h"
 
@@ -26,6 +27,7 @@ class SdlInput : public InputSource {
   void Keyboard(std::vector<InputEvent>& events);
 
   SdlWindow& window_;
+  SdlGamepads gamepads_;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
   Vec2 keyboard_{0.0f};

@@ -32,6 +32,7 @@ void InputSystem::BeginFrame() {
   state_.pointerDown = false;
   state_.pointerUp = false;
   state_.pressTapsWorld = false;
+  state_.gamepadDown = 0;
   presses_.clear();
   for (const InputEvent& e : events_) Apply(e);
   TapWorld();
@@ -93,6 +94,12 @@ void InputSystem::Apply(const InputEvent& e) {
       break;
     case InputEvent::Kind::KeyboardDirection:
       state_.keyboardDirection = e.value;
+      break;
+    case InputEvent::Kind::GamepadStick:
+      state_.gamepadStick = e.value;
+      break;
+    case InputEvent::Kind::GamepadPress:
+      state_.gamepadDown |= 1u << static_cast<unsigned>(e.value.x);
       break;
   }
 }
