@@ -26,6 +26,7 @@ void OcclusionFade::LateUpdate() {
 
 void OcclusionFade::FindHiding(const Camera& camera) {
   const Vec3 eye = camera.transform().position();
+  const RayBatch still;
   for (Vec3 point : Sightline::BodyPoints(camera, target->transform().position(), margin))
     Sightline::ForEachBlocker(eye, point, [this](const Collider& blocker) { MarkHiding(blocker.gameObject()); });
 }

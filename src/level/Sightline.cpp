@@ -33,6 +33,7 @@ bool Sightline::DrawnOpaque(const Collider& blocker) { return AnyOpaque(blocker.
 
 bool Sightline::Hidden(const Camera& camera, Vec3 feet) {
   const Vec3 eye = camera.transform().position();
+  const RayBatch still;
   int blocked = 0;
   for (Vec3 point : BodyPoints(camera, feet, 0.0f)) {
     bool hidden = false;

@@ -148,6 +148,19 @@ class PhysicsWorld {
   PhysicsWorld();
 };
 
+// A run of ray casts against a world that stands still meanwhile: the world is brought up to
+// date once, at the first cast, instead of before every cast. Move nothing while one is alive.
+class RayBatch {
+ public:
+  RayBatch();
+  ~RayBatch();
+  RayBatch(const RayBatch&) = delete;
+  RayBatch& operator=(const RayBatch&) = delete;
+  // Whether casts run inside a batch now, and which batch (a new number for each outermost one).
+  static bool active();
+  static unsigned generation();
+};
+
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;

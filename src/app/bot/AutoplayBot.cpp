@@ -23,6 +23,7 @@ AutoplayBot::AutoplayBot(int levels, std::FILE* table) : levels_(levels), report
 void AutoplayBot::Poll(std::vector<InputEvent>& events) {
   pointer_.BeginFrame(events);
   if (!Runtime::Exists()) return;
+  const RayBatch still;  // the bot only looks: nothing moves while it thinks
   Apply(Think(Time::time()));
 }
 

@@ -45,6 +45,7 @@ void InputSystem::TapWorld() {
   worldTaps_.clear();
   const int layers = WorldTapTarget::TapLayers();
   if (presses_.empty() || layers == 0) return;
+  const RayBatch still;
   for (Vec2 press : presses_) {
     RaycastHit hit;
     if (UiTakesPressAt(press) || !RayMeetsArmedTarget(press, layers, hit)) continue;
