@@ -21,12 +21,22 @@ enum class GamepadButton { A = 0, B = 1 };
 
 // What happened since the previous poll, in order.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection, GamepadStick, GamepadPress };
+  enum class Kind {
+    PointerPress,
+    PointerMove,
+    PointerRelease,
+    KeyboardDirection,
+    GamepadStick,
+    GamepadPress,
+    ApplicationPause
+  };
   Kind kind = Kind::PointerMove;
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
   // (arrows/WASD: each axis -1, 0 or 1; up is +y); for the stick, where the left stick of a game
   // controller now points (length 0 to 1, up is +y, zero inside its dead zone); for a controller
-  // button going down, its GamepadButton in x.
+  // button going down, its GamepadButton in x; for ApplicationPause, x is 1 when the app went to
+  // the background (window minimised or unfocused, page hidden) and 0 when it is back. The
+  // components hear it through OnApplicationPause.
   Vec2 value{0.0f};
 };
 

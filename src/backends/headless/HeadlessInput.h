@@ -20,6 +20,8 @@ class HeadlessInput : public InputSource {
   // A game controller: where its left stick now points, and a button going down.
   void SetStick(Vec2 direction);
   void PressGamepad(GamepadButton button);
+  // The app goes to the background (true) or comes back (false).
+  void SetPaused(bool paused);
   // Ends the current frame of the script: what is queued after reaches a later poll.
   void NextFrame();
   // Nothing is left to deliver.

@@ -102,6 +102,9 @@ void InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Kind::GamepadPress:
       state_.gamepadDown |= 1u << static_cast<unsigned>(e.value.x);
       break;
+    case InputEvent::Kind::ApplicationPause:
+      if (Runtime::Exists()) Runtime::Get().SendApplicationPause(e.value.x > 0);
+      break;
   }
 }
 
