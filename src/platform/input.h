@@ -87,11 +87,10 @@ struct WorldTap {
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
-// The latest system made is the one the Input facade reads.
+// The one in the installed Services is the one the Input facade reads.
 class InputSystem : public FrameSystem {
  public:
   explicit InputSystem(InputSource& source);
-  ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
@@ -99,6 +98,7 @@ class InputSystem : public FrameSystem {
   const InputState& state() const { return state_; }
   // The presses of this frame that went to the world, in order.
   const std::vector<WorldTap>& worldTaps() const { return worldTaps_; }
+  // The system of the installed Services, or nullptr.
   static InputSystem* current();
 
  private:

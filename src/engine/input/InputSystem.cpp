@@ -1,11 +1,11 @@
 #include "engine/ui/UiRaycaster.h"
 #include "platform/input.h"
 
+#include "platform/Services.h"
+
 namespace ch {
 
 namespace {
-InputSystem* gCurrent = nullptr;
-
 bool InJoystick(const GameObject& object) {
   for (const Transform* t = &object.transform(); t; t = t->parent())
     if (t->gameObject().GetComponent<Joystick>()) return true;
@@ -17,14 +17,9 @@ InputSystem::InputSystem(InputSource& source) : source_(source) {
   events_.reserve(64);
   presses_.reserve(8);
   worldTaps_.reserve(8);
-  gCurrent = this;
 }
 
-InputSystem::~InputSystem() {
-  if (gCurrent == this) gCurrent = nullptr;
-}
-
-InputSystem* InputSystem::current() { return gCurrent; }
+InputSystem* InputSystem::current() { return Services::Get().input; }
 
 void InputSystem::BeginFrame() {
   events_.clear();

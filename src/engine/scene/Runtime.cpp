@@ -5,6 +5,7 @@
 
 #include "engine/scene/DataError.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/Services.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Log.h"
 
@@ -36,6 +37,15 @@ Runtime::~Runtime() {
   FlushDestroyed();
   for (auto& s : sequences_) s.handle.destroy();
   gRuntime = nullptr;
+  LeaveServices();
+}
+
+// A table still naming this runtime as its clock would hand Time and Random a dangling clock.
+void Runtime::LeaveServices() {
+  if (Services::Get().clock != this) return;
+  Services table = Services::Get();
+  table.clock = nullptr;
+  Services::Install(table);
 }
 
 Runtime& Runtime::Get() {
