@@ -40,6 +40,7 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::ReadFields(FieldReader& fields) {
+  fields.Require<GameManager>("GameManager");  // kept from the loading scene: the player's progress
   fields.Optional("currentPercentTask", currentPercentTask);
   fields("numCrewmate", numCrewmate);
   fields("level", level);

@@ -20,6 +20,9 @@ void SplashScreen::OnDestroy() {
   Runtime::Get().ReleaseMemory();
 }
 
-void SplashScreen::ReadFields(FieldReader& fields) { fields("sliderLoading", sliderLoading); }
+void SplashScreen::ReadFields(FieldReader& fields) {
+  fields("sliderLoading", sliderLoading);
+  fields.Require<GameManager>("GameManager");  // whose start-up the slider shows and which moves on
+}
 
 }  // namespace ch

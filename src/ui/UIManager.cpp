@@ -45,6 +45,7 @@ void UIManager::Start() {
 void UIManager::OnDestroy() { ReleaseInstance(); }
 
 void UIManager::ReadFields(FieldReader& fields) {
+  fields.Require<LevelManager>("LevelManager");  // the HUD shows the level's figures
   fields("ventButton", ventButton);
   fields("taskProcess", taskProcess);
   fields("txtNumVremate", txtNumVremate);

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenEasing.h"
 #include "platform/Services.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"
 
 namespace ch {
@@ -148,7 +149,10 @@ void TweenManager::End(TweenState& tween) {
 // ---- advancing ----
 
 void TweenManager::AdvanceTweens(float dt) {
-  assert(!advancing_ && "tweens advanced again from inside a tween callback");
+  if (advancing_) {
+    Log::Error("tweens advanced again from inside a tween callback; the frame loop alone advances them");
+    return;
+  }
   advancing_ = true;
   const std::size_t startedBefore = running_.size();  // later ones were started by callbacks
   for (std::size_t i = 0; i < startedBefore; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +19,9 @@ namespace ch {
 struct RuntimeSettings {
   std::string contentDir = "content";
   uint64_t seed = 1;
+  // Content files given in memory by their path inside the content folder ("scenes/A.json");
+  // they are read instead of the files of that name (tests and fuzzing load scenes from text).
+  std::map<std::string, std::string, std::less<>> files;
 };
 
 // The scene runtime: owns every scene object, runs the frame loop in a fixed order, loads scenes,
@@ -50,6 +54,10 @@ class Runtime : public Clock {
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   const std::string& contentDir() const { return settings_.contentDir; }
+  // The text of the content file at `path` inside the content folder; false when there is none.
+  bool ReadContentFile(const std::string& path, std::string& text) const;
+  // Where that file is, for messages.
+  std::string ContentPath(const std::string& path) const { return settings_.contentDir + "/" + path; }
   long scenesLoaded() const { return scenesLoaded_; }
 
   template <class T>
@@ -126,6 +134,14 @@ class Runtime : public Clock {
   void Activate(const std::vector<GameObject*>& roots);
   template <class Hook>
   void ForEachRunning(Hook hook);
+  template <class Hook>
+  void ForEachSystem(Hook hook);
+  void CompactSystems();
+  // Moves `object` and its subtree to the dying list, running their last hooks.
+  void Release(GameObject* object);
+  // While a pass over live lists runs, changes that would shift them wait until it is over.
+  bool locked() const { return passes_ > 0; }
+  class Pass;
   friend class SceneLoader;
 
   RuntimeSettings settings_;
@@ -135,6 +151,7 @@ class Runtime : public Clock {
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> toStart_;
   std::vector<GameObject*> toDestroy_;
+  std::vector<std::unique_ptr<GameObject>> dying_;  // released this flush, freed at its end
   std::vector<PendingInvoke> invokes_;
   std::vector<PendingInvoke> dueInvokes_;
   std::vector<RunningSequence> sequences_;
@@ -142,6 +159,7 @@ class Runtime : public Clock {
   std::string sceneName_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+  int passes_ = 0;    // passes over components or systems now running
   int building_ = 0;  // while > 0, new objects wait to be woken until their whole file is built
   long scenesLoaded_ = 0;
   float deltaTime_ = 0, unscaledDeltaTime_ = 0;
