@@ -246,10 +246,13 @@ class Selectable : public Component {
 
 // Click handlers: the scene's "onClick" bindings, then the listeners added in code. A click
 // runs the handlers present when it starts; changes to them during the click apply afterwards.
-// Fields, optional: "onClick" (an array of bindings) and those of Selectable.
+// Fields, optional: "onClick" (an array of bindings), "gamepadDefault" (a game controller's A
+// clicks it while the pointer could reach it: the screen's focused button) and those of
+// Selectable.
 class Button : public Selectable {
  public:
   std::vector<UiBinding> onClick;
+  bool gamepadDefault = false;
 
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners();
@@ -357,11 +360,16 @@ class UiEvents : public FrameSystem {
   static bool PointerOverUi();
   // The interactable widget that a press at this screen point would reach, or nullptr.
   static Selectable* InteractableAt(Vec2 screenPoint);
+  // The shown default button a game controller's A clicks now (see Button), or nullptr.
+  static Button* FocusedButton();
+  // Whether this frame's A went to a focused button (so nothing else answers it).
+  static bool AnsweredGamepad();
 
  private:
   void Press(Vec2 screenPoint);
   void Drag(Vec2 screenPoint);
   void Release(Vec2 screenPoint);
+  void AnswerGamepad();
   Ref<Selectable> pressed_;
 };
 

@@ -90,7 +90,9 @@ void BulletCollider::AddObject(btCollisionWorld& world, int slot) {
   object_->setWorldTransform(pose_);
   object_->setUserIndex(slot);
   object_->setUserIndex2(body);
-  object_->setUserIndex3((trigger_ ? kTriggerObject : 0) | (isStatic ? kStaticObject : 0));
+  const bool rayOnly = collider_->gameObject().layer == Physics::kRayOnlyLayer;
+  object_->setUserIndex3((trigger_ ? kTriggerObject : 0) | (isStatic ? kStaticObject : 0) |
+                         (rayOnly ? kRayOnlyObject : 0));
   int flags = isStatic ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
   if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object_->setCollisionFlags(flags);
