@@ -24,15 +24,13 @@ constexpr float kDefaultHeadlessSeconds = 5.0f;
 int RunHeadless(Runtime& runtime, const CommandLine& options, FrameStats& stats) {
   float limit = options.seconds.value_or(kDefaultHeadlessSeconds);
   while (!runtime.quitRequested() && runtime.time() + 1e-4f < limit) {
-    stats.BeginFrame();
-    runtime.RunFrame(kHeadlessFrame);
-    stats.EndFrame();
+    stats.RunFrame(runtime, kHeadlessFrame);
   }
   return runtime.exitCode();
 }
 
-int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options) {
-  const RunFigures figures = AutoplayRun::Play(runtime, bot, options.seconds);
+int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options, FrameStats& stats) {
+  const RunFigures figures = AutoplayRun::Play(runtime, bot, options.seconds, &stats);
   bot.report().PrintSummary(figures);
   return runtime.exitCode();
 }
@@ -79,7 +77,7 @@ int Game::Run(const CommandLine& options) {
     AutoplayBot bot(options.levels, stdout);
     HeadlessPlatform platform(dataDir, contentDir, options.seed, options.autoplay ? &bot : nullptr);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
-      exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options)
+      exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options, stats)
                                   : RunHeadless(platform.runtime(), options, stats);
   }
   if (options.bench) stats.Print();

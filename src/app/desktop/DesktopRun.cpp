@@ -46,9 +46,7 @@ int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, con
     float dt = bot ? kBotFrame : WaitForFrame(last, runtime.targetFrameRate());
     bool lastFrame = options.seconds && runtime.time() + dt >= *options.seconds;
     if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
-    stats.BeginFrame();
-    runtime.RunFrame(dt);
-    stats.EndFrame();
+    stats.RunFrame(runtime, dt);
     stats.CountDrawCalls(renderer.lastFrame().drawCalls);
     if (lastFrame) break;
   }
