@@ -15,6 +15,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  NoteHierarchyChange();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -1,6 +1,7 @@
 #include "engine/ui/RectLayout.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace ch {
 
@@ -25,7 +26,7 @@ UiPlace RectLayout::ChildPlace(const UiPlace& parent, const GameObject& child, c
 }
 
 UiPlace RectLayout::ChildPlace(const UiPlace& parent, const GameObject& child) {
-  return ChildPlace(parent, child, child.GetComponent<RectTransform>());
+  return ChildPlace(parent, child, RectOf(child));
 }
 
 UiPlace RectLayout::PlaceOf(const GameObject& object) {
@@ -42,6 +43,12 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
   return root;
 }
 
+RectTransform* RectLayout::RectOf(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  return nullptr;
+}
+
 void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), RootPlace(root)); }
 
 void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
@@ -49,7 +56,7 @@ void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (child.destroyed()) continue;
-    auto* rect = child.GetComponent<RectTransform>();
+    RectTransform* rect = RectOf(child);
     if (rect) rect->Sync(place.local);
     SyncChildren(child, ChildPlace(place, child, rect));
   }

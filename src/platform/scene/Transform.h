@@ -34,6 +34,10 @@ class Transform {
   Mat4 localToWorld() const { return World().matrix; }
   // Changes whenever the world matrix may have: callers skip work for objects that did not move.
   std::uint64_t worldVersion() const { return World().version; }
+  // Changes whenever any object gets another parent, or a caller reports a change that answers
+  // about ancestors depend on (a canvas made or gone): those answers are kept until it moves on.
+  static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  static void NoteHierarchyChange() { ++hierarchyVersion_; }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;
@@ -68,6 +72,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable WorldCache world_;
+  static inline std::uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace ch
