@@ -91,29 +91,36 @@ void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCac
   }
 }
 
+// The first stop after the first one that `time` does not pass: stop times never fall, so the
+// track is searched by halves rather than walked (the planner asks this thousands of times a
+// plan).
+std::size_t CrewForecast::StopEnding(float time) const {
+  const auto after = std::lower_bound(track_.begin() + 1, track_.end(), time,
+                                      [](const Stop& stop, float t) { return stop.time < t; });
+  return static_cast<std::size_t>(after - track_.begin());
+}
+
 Vec3 CrewForecast::PositionAt(float time) const {
   if (track_.empty()) return Vec3(0.0f);
   if (time <= track_.front().time) return track_.front().at;
-  for (std::size_t i = 1; i < track_.size(); ++i) {
-    const Stop& a = track_[i - 1];
-    const Stop& b = track_[i];
-    if (time <= b.time) {
-      const float span = b.time - a.time;
-      return span > 0.0f ? a.at + (b.at - a.at) * ((time - a.time) / span) : b.at;
-    }
-  }
-  return track_.back().at;
+  const std::size_t i = StopEnding(time);
+  if (i == track_.size()) return track_.back().at;
+  const Stop& a = track_[i - 1];
+  const Stop& b = track_[i];
+  const float span = b.time - a.time;
+  return span > 0.0f ? a.at + (b.at - a.at) * ((time - a.time) / span) : b.at;
 }
 
 std::optional<float> CrewForecast::FirstWithin(Vec3 point, float radius, float from) const {
   const Vec2 p = Flat(point);
   Vec2 start = Flat(PositionAt(from));
   float startTime = from;
-  for (const Stop& stop : track_) {
-    if (stop.time <= from) continue;
-    if (auto s = EntryAlong(start, Flat(stop.at), p, radius)) return startTime + *s * (stop.time - startTime);
-    start = Flat(stop.at);
-    startTime = stop.time;
+  const auto firstAfter = std::upper_bound(track_.begin(), track_.end(), from,
+                                           [](float t, const Stop& stop) { return t < stop.time; });
+  for (auto stop = firstAfter; stop != track_.end(); ++stop) {
+    if (auto s = EntryAlong(start, Flat(stop->at), p, radius)) return startTime + *s * (stop->time - startTime);
+    start = Flat(stop->at);
+    startTime = stop->time;
   }
   if (glm::distance(start, p) <= radius) return startTime;
   return std::nullopt;

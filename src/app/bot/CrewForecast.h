@@ -41,6 +41,7 @@ class CrewForecast {
   bool IsFinished(const Crewmate& crewmate) const;
   void Walk(const LegCache::Leg& leg);
   void Work(float seconds, float percent);
+  std::size_t StopEnding(float time) const;
 
   std::vector<Stop> track_;
   std::vector<Completion> completions_;

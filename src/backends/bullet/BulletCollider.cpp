@@ -71,9 +71,10 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   const Collider& c = *collider_;
-  Mat4 world = c.transform().localToWorld();
+  const std::uint64_t version = c.transform().worldVersion();
   Vec4 params = ParamsOf(c);
-  if (shape_ && world == world_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
+  if (shape_ && version == version_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
+  const Mat4 world = c.transform().localToWorld();
   Change change;
   change.pose = true;
   change.trigger = shape_ && c.isTrigger != trigger_;
@@ -85,7 +86,7 @@ BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCol
     change.shape = true;
   }
   pose_ = PoseOf(world, c.center);
-  world_ = world;
+  version_ = version;
   center_ = c.center;
   params_ = params;
   trigger_ = c.isTrigger;
