@@ -129,6 +129,9 @@ class Canvas : public Component {
   Camera* eventCamera() const;
   // Made-earlier canvases sort below later ones of the same sortingOrder.
   long creationOrder() const { return creationOrder_; }
+  // The shown root canvases, topmost first: screen-space ones by falling sortingOrder, the later
+  // made first among equals, then the world-space ones. One buffer, rebuilt at each call.
+  static const std::vector<const Canvas*>& ShownTopmostFirst();
 
   Canvas();
   ~Canvas() override;
@@ -308,6 +311,23 @@ class Toggle : public Selectable {
   void UpdateGraphic();
   bool isOn_ = false;
   std::vector<std::function<void(bool)>> listeners_;
+};
+
+// Where a UI element sits in its root canvas, by the layout rules at the top of this file: the
+// canvas point of its pivot, the scale that it and its ancestors apply, and its rectangle in its
+// own space (origin at the pivot, unscaled).
+struct UiPlace {
+  Vec2 pivot{0.0f};
+  Vec2 scale{1.0f};
+  Rect local;
+  // The rectangle in canvas units from the canvas's lower left corner.
+  Rect canvasRect() const;
+  // A root canvas's own place: its whole rectangle.
+  static UiPlace OfRoot(const Canvas& root);
+  // The place of `child` inside this one (its parent's); `rect` is the child's RectTransform or
+  // null.
+  UiPlace Child(const GameObject& child, const RectTransform* rect) const;
+  UiPlace Child(const GameObject& child) const;
 };
 
 // Where UI elements are on the screen (for the bot, tests and input controls).

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/UiSprites.h"
 #include "platform/scene.h"
 
 namespace ch {
@@ -33,7 +32,7 @@ bool FontAtlas::Load(const std::string& path, const std::string& extra, std::str
   descent_ = float(descent) * scale_;
   lineGap_ = float(gap) * scale_;
   rowHeight_ = int(std::ceil(ascent_ - descent_)) + 2 * kPad;
-  rowY_ = UiSprites::kAtlasHeight + kPad;
+  rowY_ = (texture_.atlas() ? texture_.atlas()->height : 0) + kPad;
   cursorX_ = kPad;
   std::string all = std::string(kCommon) + extra;
   for (std::size_t i = 0; i < all.size();) Get(NextCodepoint(all, i));

@@ -8,8 +8,8 @@
 
 #include "backends/gl/GlShaderSource.h"
 #include "backends/gl/Screenshot.h"
-#include "engine/ui/CanvasRegistry.h"
 #include "platform/gui.h"
+#include "platform/ui.h"
 
 namespace ch {
 
@@ -99,7 +99,7 @@ void GlRenderer::PaintCanvases(const Camera* camera) {
     geometry_.Gradient(Rect{0, 0, float(Screen::width()), float(Screen::height())}, kNoCameraTop, kNoCameraBottom,
                        uiTexture_->WhiteUv(), uiTexture_->id());
   }
-  const std::vector<const Canvas*>& topmostFirst = CanvasRegistry::TopmostFirst();
+  const std::vector<const Canvas*>& topmostFirst = Canvas::ShownTopmostFirst();
   worldCanvases_.clear();
   for (const Canvas* canvas : topmostFirst)
     if (canvas->renderMode == Canvas::Mode::WorldSpace) worldCanvases_.push_back(canvas);

@@ -20,6 +20,8 @@ void Canvas::OnEnable() { CanvasRegistry::Add(this); }
 
 void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 
+const std::vector<const Canvas*>& Canvas::ShownTopmostFirst() { return CanvasRegistry::TopmostFirst(); }
+
 const Canvas* Canvas::rootCanvas() const {
   if (rootSeen_ == Transform::hierarchyVersion()) return root_;
   root_ = this;
