@@ -99,3 +99,8 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
 }
 
 }  // namespace ch
+
+extern "C" int crewhunt_run_desktop(const ch::CommandLine& options, const std::string& dataDir,
+                                    const std::string& contentDir) {
+  return ch::RunDesktop(options, dataDir, contentDir);
+}
