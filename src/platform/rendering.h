@@ -102,6 +102,12 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// Pixels kept clear at each edge of the screen (notches, rounded corners, system bars).
+struct SafeInsets {
+  float top = 0, right = 0, bottom = 0, left = 0;
+  bool operator==(const SafeInsets&) const = default;
+};
+
 // The screen in pixels, origin at the lower left; the safe area avoids notches and bars.
 class Screen {
  public:
@@ -109,7 +115,12 @@ class Screen {
   static int height();
   static Rect safeArea();
   static void Set(int width, int height, Rect safeArea);
-  static void Set(int width, int height) { Set(width, height, Rect{0, 0, float(width), float(height)}); }
+  // The screen's size with the safe area left by the insets last given to SetSafeInsets. Every
+  // window (desktop, browser) sets its size this way.
+  static void Set(int width, int height);
+  // The device's insets (or the --safe-area ones); the safe area follows at once.
+  static void SetSafeInsets(SafeInsets insets);
+  static SafeInsets safeInsets();
 };
 
 // A perspective camera looking along its object's +z. The main camera is the first enabled

@@ -146,12 +146,16 @@ class Canvas : public Component {
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width
-// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight.
-// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1).
+// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight;
+// or, with matchShorterSide, it is the screen's shorter side over the reference's shorter side,
+// so an element has the same size in pixels in portrait and landscape.
+// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1),
+// "matchShorterSide".
 class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.0f;  // 0 = by width, 1 = by height
+  bool matchShorterSide = false;
   float ScaleFactor(int screenWidth, int screenHeight) const;
   void ReadFields(FieldReader& fields) override;
 };
@@ -164,12 +168,14 @@ class Graphic : public Component {
   void ReadFields(FieldReader& fields) override;
 };
 
-// A label. Fields, optional: "text" (UTF-8), "fontSize", "alignment" (0 left, 1 centre, 2 right),
-// and those of Graphic.
+// A label. Fields, optional: "text" (UTF-8), or "key" (a key of the string tables, see
+// strings.h) for text the player reads; "fontSize", "alignment" (0 left, 1 centre, 2 right), and
+// those of Graphic.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
   std::string text;  // UTF-8
+  std::string key;   // the string-table key the text came from, if any
   int fontSize = 40;
   Align alignment = Align::Center;
   void ReadFields(FieldReader& fields) override;

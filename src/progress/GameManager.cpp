@@ -219,6 +219,15 @@ void GameManager::SaveListOf(TypeItem type) {
   }
 }
 
+bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
+  --item.numAds;
+  ++item.numAdsWatched;
+  const bool unlocks = item.numAds <= 0 && !item.unlocked;
+  if (item.numAds <= 0) item.unlocked = true;
+  SaveListOf(type);
+  return unlocks;
+}
+
 ListItemData* GameManager::ListOf(TypeItem type) {
   switch (type) {
     case TypeItem::Skin: return &listSkin;

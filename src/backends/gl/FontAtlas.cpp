@@ -45,6 +45,11 @@ const FontAtlas::Glyph& FontAtlas::Get(uint32_t codepoint) {
   return it->second;
 }
 
+bool FontAtlas::Holds(uint32_t codepoint) const {
+  auto it = glyphs_.find(codepoint);
+  return it != glyphs_.end() && it->second.inFont;
+}
+
 float FontAtlas::Kerning(uint32_t left, uint32_t right) const {
   return loaded_ ? float(stbtt_GetCodepointKernAdvance(&font_, int(left), int(right))) * scale_ : 0.0f;
 }
@@ -71,6 +76,7 @@ FontAtlas::Glyph FontAtlas::Bake(uint32_t codepoint) {
   Glyph glyph;
   if (!loaded_) return glyph;
   int index = stbtt_FindGlyphIndex(&font_, int(codepoint));
+  glyph.inFont = index != 0;
   if (index == 0 && codepoint != ' ') index = stbtt_FindGlyphIndex(&font_, '?');
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&font_, index, &advance, &bearing);
