@@ -10,6 +10,7 @@
 
 #include "app/HeapCounter.h"
 #include "backends/bullet/BulletWorld.h"
+#include "platform/Services.h"
 #include "platform/physics.h"
 
 namespace ch::bench {
@@ -138,6 +139,7 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
   Log::SetQuiet(true);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);
@@ -177,6 +179,7 @@ void BM_PhysicsRaycastTap(benchmark::State& state) {
   Log::SetQuiet(true);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);
