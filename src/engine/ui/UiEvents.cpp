@@ -5,11 +5,6 @@
 namespace ch {
 
 namespace {
-void SyncCanvases() {
-  for (const Canvas* canvas : CanvasRegistry::enabled())
-    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
-}
-
 const Canvas* RootOf(const Selectable& widget) { return RectLayout::RootCanvasOf(widget.gameObject()); }
 }  // namespace
 
@@ -17,8 +12,20 @@ namespace {
 bool gAnsweredGamepad = false;
 }  // namespace
 
+void UiEvents::SyncCanvases() {
+  for (const Canvas* canvas : CanvasRegistry::enabled())
+    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
+  layoutStale_ = false;
+  laidOutWidth_ = Screen::width();
+  laidOutHeight_ = Screen::height();
+}
+
+bool UiEvents::LayoutStale() const {
+  return layoutStale_ || laidOutWidth_ != Screen::width() || laidOutHeight_ != Screen::height();
+}
+
 void UiEvents::BeginFrame() {
-  SyncCanvases();
+  if (LayoutStale()) SyncCanvases();
   gAnsweredGamepad = false;
   const InputSystem* input = InputSystem::current();
   if (!input) return;
