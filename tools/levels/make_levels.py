@@ -44,7 +44,7 @@ BEHIND_CONSOLE = 0.5
 TRIES = 40
 # Levels whose first plans failed the autoplay bot's check (lost on seed 1 or 2, or won with the
 # bar under 40 % on both) or held a crew member up: the planner starts these from another seed.
-RESEED = {4: 1, 8: 1, 9: 1, 13: 1}
+RESEED = {4: 1, 8: 1, 9: 1, 13: 1, 36: 1}
 # A crew member's own spots keep their consoles apart. Crew members also keep apart while they
 # walk, so one working at a spot nearer than CREW_GAP to another's spot holds the other off it
 # until it leaves, and one that stays at its last spot nearer than LAST_GAP holds it off for good.

@@ -44,6 +44,7 @@ bool HumanPlay::Begin(float now) {
   startCrew_ = scan_.manager->numCrewmate;
   sweeps_ = 0;
   lastChange_ = huntSince_ = now;
+  walkedSinceKill_ = true;
   lastTaskBar_ = scan_.manager->currentPercentTask;
   return true;
 }
@@ -87,7 +88,10 @@ void HumanPlay::Look(float now) {
 void HumanPlay::Count(float now) {
   for (std::size_t c = 0; c < aliveBefore_.size(); ++c) {
     const bool alive = Alive(c);
-    if (aliveBefore_[c] && !alive) lastChange_ = huntSince_ = now;
+    if (aliveBefore_[c] && !alive) {
+      lastChange_ = huntSince_ = now;
+      walkedSinceKill_ = false;
+    }
     aliveBefore_[c] = alive;
   }
   if (scan_.manager->currentPercentTask != lastTaskBar_) {
@@ -228,7 +232,7 @@ HumanPlay::Press HumanPlay::Pressable(float now) const {
   const bool impatient = now - huntSince_ > kPatienceSeconds;
   for (std::size_t c = 0; c < scan_.crew.size(); ++c) {
     const Crewmate* crewmate = scan_.crew[c].get();
-    if (!Alive(c) || !crewmate->buttonKill || !crewmate->buttonKill->OnClick) continue;
+    if (!Alive(c) || !crewmate->buttonKill || !crewmate->buttonKill->OnClick || !walkedSinceKill_) continue;
     if (!impatient && Watched(c)) continue;
     if (press.kind == Press::Kind::None || (goal_ == Goal::Crewmate && goalIndex_ == c)) press = {Press::Kind::Kill, c};
   }
@@ -302,6 +306,7 @@ BotAction HumanPlay::Walk(float now) {
   }
   const Vec2 steer = follower_.Steer(player, goalAt_, arrive, now);
   if (Magnitude(steer) <= 0.0f) return BotAction::LetGo();
+  walkedSinceKill_ = true;
   return BotAction::Steer(hand_.Aim(steer, now));
 }
 

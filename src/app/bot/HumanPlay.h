@@ -80,6 +80,8 @@ class HumanPlay : public LevelStrategy {
   int sweeps_ = 0;
   float lastChange_ = 0;
   float huntSince_ = 0;  // the level's start or the last kill
+  // The player walks on after a kill before the knife strikes again, as the player's controls ask.
+  bool walkedSinceKill_ = true;
   float lastTaskBar_ = 0;
 };
 
