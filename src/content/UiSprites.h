@@ -32,7 +32,7 @@ struct UiSheet {
 class UiSprites {
  public:
   static constexpr int kAtlasWidth = 1024;
-  static constexpr int kAtlasHeight = 1088;
+  static constexpr int kAtlasHeight = 1280;
 
   // Paints the atlas; touches no shared state, so it may run on a worker thread.
   static UiSheet Paint();

@@ -5,8 +5,8 @@ The maps are data in maps.py; the difficulty curve is `Curve` below. For every l
 picks the crew's task routes, times the tasks so that the task bar fills after the curve's time
 when nobody is killed (walking included), places the pre-placed bodies where the player can sweep
 them before a crew member walks into them, and picks the crew colours. Everything is seeded by the
-level number, so a run writes the same files again. Crew members start far from the player, and
-each one's first task is quick and carries a fixed part of the bar, so the bar moves from the start.
+level number, so a run writes the same files again. Early on the crew starts near the player with a
+slow, light first task; later it starts far off with a quick, heavy one (see `Curve`).
 
     tools/levels/make_levels.py            write the scenes and tools/levels/curve.md
     tools/levels/make_levels.py --check    exit 1 when a written file differs from the designs
@@ -42,9 +42,9 @@ PULL = 0.9
 # A body this far behind a task spot is met by whoever comes to work there.
 BEHIND_CONSOLE = 0.5
 TRIES = 40
-# Levels whose first plans failed the autoplay bot's check (lost on seed 1 or 2, or won with the
-# bar under 40 % on both) or held a crew member up: the planner starts these from another seed.
-RESEED = {4: 1, 8: 1, 9: 1, 13: 1, 36: 1}
+# Levels whose first plans the perfect bot lost on seed 1 or 2, or that held a crew member up: the
+# planner starts these from another seed.
+RESEED = {4: 1, 7: 1, 8: 1, 9: 1, 13: 1, 34: 1, 36: 1}
 # A crew member's own spots keep their consoles apart. Crew members also keep apart while they
 # walk, so one working at a spot nearer than CREW_GAP to another's spot holds the other off it
 # until it leaves, and one that stays at its last spot nearer than LAST_GAP holds it off for good.
