@@ -13,6 +13,8 @@ const char* CommandLine::Usage() {
          "  --headless        no window; fixed 1/60 s frames\n"
          "  --autoplay        a bot plays the game through the real input path\n"
          "  --levels N        with --autoplay: stop after N levels played (default 1)\n"
+         "  --bot perfect|human with --autoplay: a bot that knows every route (default), or one with a\n"
+         "                    person's reactions, aim and knowledge of only what the screen showed\n"
          "  --seconds S       stop after S seconds of game time\n"
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
@@ -66,6 +68,7 @@ bool ValidLanguage(const std::string& code) {
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) {
   int i = 1;
   bool levelsGiven = false;
+  bool botGiven = false;
   if (argc > 1 && std::strcmp(argv[1], "prefs") == 0) {
     for (i = 2; i < argc; ++i) {
       if (std::strcmp(argv[i], "--data-dir") == 0) {
@@ -100,6 +103,12 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       if (!v || !ParseNumber(v, out.levels) || out.levels <= 0)
         return Fail("--levels needs a positive whole number of levels", exitCode);
       levelsGiven = true;
+    } else if (flag == "--bot") {
+      const char* v = value("bot");
+      const std::string kind = v ? v : "";
+      if (kind != "perfect" && kind != "human") return Fail("--bot needs perfect or human", exitCode);
+      out.humanBot = kind == "human";
+      botGiven = true;
     } else if (flag == "--seconds") {
       const char* v = value("seconds");
       float s = 0;
@@ -141,6 +150,7 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
     }
   }
   if (levelsGiven && !out.autoplay) return Fail("--levels goes with --autoplay", exitCode);
+  if (botGiven && !out.autoplay) return Fail("--bot goes with --autoplay", exitCode);
   if (!out.screenshot.empty() && out.headless) return Fail("--screenshot needs a window", exitCode);
   if (!out.tourDir.empty() && (out.headless || out.autoplay)) return Fail("--tour needs a window and no --autoplay", exitCode);
   return true;

@@ -12,6 +12,7 @@ struct CommandLine {
   bool bench = false;
   bool autoplay = false;         // a bot plays through the real input path
   int levels = 1;                // with autoplay: levels to play (each attempt counts)
+  bool humanBot = false;         // with autoplay: the human-paced bot rather than the perfect one
   std::optional<float> seconds;  // stop after this much game time
   unsigned long long seed = 1;
   std::string dataDir;           // empty: the default data directory

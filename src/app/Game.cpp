@@ -89,7 +89,7 @@ int Game::Run(const CommandLine& options) {
   FrameStats stats;
   int exitCode = 1;
   {
-    AutoplayBot bot(options.levels, stdout);
+    AutoplayBot bot(options.levels, stdout, AutoplayBot::Strategy(options.humanBot, options.seed));
     HeadlessPlatform platform(dataDir, contentDir, options.seed, options.autoplay ? &bot : nullptr);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options, stats)

@@ -64,6 +64,7 @@ UiSheet UiSprites::Paint() {
       {"icon_door_open", 192, 192, 0, DoorOpen},
       {"icon_door_close", 192, 192, 0, DoorClose},
       {"icon_broom", 192, 192, 0, Broom},
+      {"icon_hand", 192, 192, 0, Hand},
       {"icon_shop", 192, 192, 0, Shop},
       {"icon_sound_on", 192, 192, 0, SoundOn},
       {"icon_sound_off", 192, 192, 0, SoundOff},
@@ -243,6 +244,23 @@ void UiSprites::DoorPanels(PixelCanvas& c, Color face, float outwards) {
 void UiSprites::DoorOpen(PixelCanvas& c) { DoorPanels(c, Color{0.2f, 0.72f, 0.35f, 1}, 1.0f); }
 
 void UiSprites::DoorClose(PixelCanvas& c) { DoorPanels(c, Color{0.9f, 0.3f, 0.25f, 1}, -1.0f); }
+
+// A hand pointing up with its index finger, its fingertip at the top middle: the onboarding
+// hint points with it.
+void UiSprites::Hand(PixelCanvas& c) {
+  const float s = float(c.width());
+  const auto shape = [&](float grow, Color colour) {
+    c.RoundedRect(Vec2(s * 0.41f, s * 0.04f) - grow, Vec2(s * 0.59f, s * 0.6f) + grow, s * 0.09f + grow, colour);
+    c.RoundedRect(Vec2(s * 0.3f, s * 0.44f) - grow, Vec2(s * 0.8f, s * 0.94f) + grow, s * 0.14f + grow, colour);
+    c.RoundedRect(Vec2(s * 0.14f, s * 0.5f) - grow, Vec2(s * 0.38f, s * 0.66f) + grow, s * 0.08f + grow, colour);
+  };
+  shape(s * 0.035f, Color{0.15f, 0.12f, 0.1f, 1});
+  shape(0.0f, Color{1.0f, 0.86f, 0.72f, 1});
+  for (int i = 0; i < 2; ++i) {
+    const float x = s * (0.6f + 0.1f * float(i));
+    c.Line(Vec2(x, s * 0.5f), Vec2(x, s * 0.62f), s * 0.02f, Color{0.8f, 0.6f, 0.5f, 1});
+  }
+}
 
 void UiSprites::Broom(PixelCanvas& c) {
   RoundButton(c, Color{0.98f, 0.65f, 0.12f, 1});

@@ -32,7 +32,7 @@ struct UiSheet {
 class UiSprites {
  public:
   static constexpr int kAtlasWidth = 1024;
-  static constexpr int kAtlasHeight = 1088;
+  static constexpr int kAtlasHeight = 1280;
 
   // Paints the atlas; touches no shared state, so it may run on a worker thread.
   static UiSheet Paint();
@@ -66,6 +66,7 @@ class UiSprites {
   static void DoorClose(PixelCanvas& c);
   static void Way(PixelCanvas& c);
   static void Broom(PixelCanvas& c);
+  static void Hand(PixelCanvas& c);
   static void Arrow(PixelCanvas& c);
   static void Crewmate(PixelCanvas& c);
   static void Scare(PixelCanvas& c);

@@ -10,9 +10,13 @@ CH_REGISTER_COMPONENT(Body);
 void Body::ReadFields(FieldReader& fields) {
   fields("canvasHUD", canvasHUD);
   fields("buttonBroom", buttonBroom);
+  fields.Optional("marker", marker);
 }
 
-void Body::Update() { CameraFacing::Apply(canvasHUD->transform()); }
+void Body::Update() {
+  CameraFacing::Apply(canvasHUD->transform());
+  if (marker && marker->activeSelf()) CameraFacing::Apply(marker->transform());
+}
 
 // Each contact replaces the action, so a body never sends the player twice.
 void Body::ShowButtonBroom(Player* _player) {

@@ -12,6 +12,7 @@ class Body : public Component {
  public:
   Ref<GameObject> canvasHUD;
   Ref<ButtonBroom> buttonBroom;
+  Ref<GameObject> marker;  // optional: shown while the body lies in a crewmate's way (BodyMarkers)
 
   void Update() override;
   void ReadFields(FieldReader& fields) override;

@@ -21,6 +21,8 @@ class Constant {
   // menus, read by the levels.
   static constexpr const char* KEY_MUTE = "Mute";
   static constexpr const char* KEY_RATED = "Rated";
+  // Ours: 1 once the onboarding hand has shown a new player the joystick and the knife.
+  static constexpr const char* KEY_ONBOARDED = "Onboarded";
 
   // Object tags.
   static constexpr const char* TAG_CREWMATE = "Crewmate";

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kSlowestBar = 100.0f;
 constexpr float kFastestBar = 30.0f;
+constexpr float kFirstLevelBar = 60.0f;  // a new player who kills nobody still has a minute to learn
 
 struct LevelFigures {
   int bonusMoney = 0;
@@ -41,6 +42,7 @@ TEST_F(DifficultyCurve, MoneyRisesAndTheBarFillsSoonerWithMoreCrewLater) {
     EXPECT_GT(levels[i].bonusMoney, levels[i - 1].bonusMoney) << SceneOf(static_cast<int>(i) + 1);
     EXPECT_GE(levels[i].crew, levels[i - 1].crew) << SceneOf(static_cast<int>(i) + 1);
   }
+  EXPECT_GE(levels.front().barSeconds, kFirstLevelBar);
   EXPECT_EQ(levels.front().crew, 2u);
   EXPECT_GE(levels.back().crew, 7u);
   EXPECT_LT(Mean(levels, 30, 10), 0.6f * Mean(levels, 1, 10)) << "the last ten levels against levels 2 to 11";

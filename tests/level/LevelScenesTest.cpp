@@ -6,6 +6,7 @@
 
 #include "CrewTimeline.h"
 #include "LevelSceneFixture.h"
+#include "level/Body.h"
 
 namespace ch::test {
 namespace {
@@ -177,6 +178,18 @@ TEST_P(BroomScene, PlacesBodiesInTheCrewsWay) {
   const std::vector<CrewTimeline> lines = Timelines();
   for (DieObj* body : bodies)
     EXPECT_LT(FirstContact(lines, body->transform().position()), kNever) << body->gameObject().name << " lies where no crewmate walks";
+}
+
+// Once the level runs, every placed body lies in some crewmate's way, so each carries its marker.
+TEST_P(BroomScene, MarksEveryPlacedBodyInTheCrewsWay) {
+  Frames(2);
+  game->gameState = GameState::Running;
+  for (int frame = 0; frame < 60; ++frame) runtime->RunFrame(kFrame);
+  for (DieObj* placed : PlacedBodies()) {
+    const Body* body = placed->GetComponent<Body>();
+    ASSERT_TRUE(body && body->marker) << placed->gameObject().name;
+    EXPECT_TRUE(body->marker->activeSelf()) << placed->gameObject().name << " carries no broom marker";
+  }
 }
 
 // The player walks to each body in the order they would be found, taps, closes in and sweeps:

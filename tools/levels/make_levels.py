@@ -5,8 +5,8 @@ The maps are data in maps.py; the difficulty curve is `Curve` below. For every l
 picks the crew's task routes, times the tasks so that the task bar fills after the curve's time
 when nobody is killed (walking included), places the pre-placed bodies where the player can sweep
 them before a crew member walks into them, and picks the crew colours. Everything is seeded by the
-level number, so a run writes the same files again. Crew members start far from the player, and
-each one's first task is quick and carries a fixed part of the bar, so the bar moves from the start.
+level number, so a run writes the same files again. Early on the crew starts near the player with a
+slow, light first task; later it starts far off with a quick, heavy one (see `Curve`).
 
     tools/levels/make_levels.py            write the scenes and tools/levels/curve.md
     tools/levels/make_levels.py --check    exit 1 when a written file differs from the designs
@@ -42,9 +42,9 @@ PULL = 0.9
 # A body this far behind a task spot is met by whoever comes to work there.
 BEHIND_CONSOLE = 0.5
 TRIES = 40
-# Levels whose first plans failed the autoplay bot's check (lost on seed 1 or 2, or won with the
-# bar under 40 % on both) or held a crew member up: the planner starts these from another seed.
-RESEED = {4: 1, 8: 1, 9: 1, 13: 1}
+# Levels whose first plans the perfect bot lost on seed 1 or 2, or that held a crew member up: the
+# planner starts these from another seed.
+RESEED = {4: 1, 7: 1, 8: 1, 9: 1, 13: 1, 34: 1, 36: 1}
 # A crew member's own spots keep their consoles apart. Crew members also keep apart while they
 # walk, so one working at a spot nearer than CREW_GAP to another's spot holds the other off it
 # until it leaves, and one that stays at its last spot nearer than LAST_GAP holds it off for good.
@@ -65,19 +65,24 @@ class Curve:
         self.variant = "compact" if level <= 13 else "full"
         self.crew = 2 + int(6 * t + 0.5)
         self.tasks = 4 if 14 <= level <= 30 else 3
-        self.fill_seconds = 80 - 48 * t
-        # Each crew member's first task is short and carries a fixed part of the bar, so the bar
-        # moves within seconds of the start; the rest is shared by the later tasks by their time.
-        self.first_seconds = 1.5
-        self.first_shares = round(0.62 + 0.1 * t, 3)
+        self.fill_seconds = 92 - 52 * t
+        # Each crew member's first task is near its start and carries an equal part of the first
+        # shares. Early on it is slow and light, so a new player has time to find the crew before
+        # the bar moves; late on it is quick and heavy, so a slow hunt pays for it at once.
+        self.first_seconds = round(6.0 - 4.5 * t, 1)
+        self.first_shares = round(0.3 + 0.42 * t, 3)
         self.shares = round(1.1 + 0.5 * (level - 2) / 38, 3)
         self.speed = 2.2 + 1.0 * t
         self.bodies = 0 if level < 20 else (1 if level < 30 else 2)
         self.bonus = 50 + int(60 * t + 0.5)
         # Routes lean towards nearby rooms early and cross the map late.
         self.reach = -0.6 + 0.9 * t
-        # Spare time the player has to sweep the bodies before they are found.
-        self.sweep_slack = 10 - 6 * (level - 20) / 20
+        # Spare time the player has to sweep the bodies before they are found: a person reacts,
+        # and steers less straight than a bot.
+        self.sweep_slack = 14 - 6 * (level - 20) / 20
+        # Up to this level the crew starts in the rooms nearest the player, so a new player meets
+        # it at once; later it starts far off and the hunt crosses the map.
+        self.near_start = level <= 12
 
 
 class Plan:
@@ -177,7 +182,9 @@ class Routes:
         raise DesignError(f"{self.layout.label}: no room left for a crew member's start")
 
     def _start_rank(self, room):
-        return -self._remoteness(room) if self.plan.spread else self.usage[room.name]
+        if not self.plan.spread:
+            return self.usage[room.name]
+        return self._remoteness(room) if self.plan.curve.near_start else -self._remoteness(room)
 
     def _remoteness(self, room):
         """How far the room lies from the player: crew members start far from the player (and in

@@ -1,5 +1,7 @@
 #include "app/bot/AutoplayBot.h"
 
+#include "app/bot/HumanPlay.h"
+#include "app/bot/LevelPlay.h"
 #include "app/bot/ScreenTargets.h"
 #include "level/Sightline.h"
 #include "progress/GameManager.h"
@@ -18,7 +20,13 @@ constexpr int kRatingStar = 3;             // rates without sending the player t
 bool IsAftermath(const std::string& scene) { return scene == "ReportScene" || scene == "EjectScene"; }
 }  // namespace
 
-AutoplayBot::AutoplayBot(int levels, std::FILE* table) : levels_(levels), report_(table) {}
+AutoplayBot::AutoplayBot(int levels, std::FILE* table, std::unique_ptr<LevelStrategy> play)
+    : levels_(levels), play_(play ? std::move(play) : Strategy(false, 0)), report_(table) {}
+
+std::unique_ptr<LevelStrategy> AutoplayBot::Strategy(bool human, unsigned long long seed) {
+  if (human) return std::make_unique<HumanPlay>(seed);
+  return std::make_unique<LevelPlay>();
+}
 
 void AutoplayBot::Poll(std::vector<InputEvent>& events) {
   pointer_.BeginFrame(events);
@@ -33,7 +41,7 @@ void AutoplayBot::Apply(const BotAction& action) {
       pointer_.LetGo();
       break;
     case BotAction::Kind::Steer:
-      if (joystick_) pointer_.Steer(*joystick_, action.value, play_.scan().worldLayers);
+      if (joystick_) pointer_.Steer(*joystick_, action.value, play_->scan().worldLayers);
       break;
     case BotAction::Kind::Tap:
       pointer_.Tap(action.value);
@@ -54,7 +62,7 @@ BotAction AutoplayBot::Think(float now) {
         EndLevel(now);
         return BotAction::LetGo();
       }
-      if (play_.Unending(now)) {
+      if (play_->Unending(now)) {
         Tally(now);
         Log::Warning("autoplay: level ", row_.level, " goes on with every crewmate dead (its level manager counts ",
                      level_->numCrewmate, " left); the run stops");
@@ -62,7 +70,7 @@ BotAction AutoplayBot::Think(float now) {
         return BotAction::LetGo();
       }
       LookAtPlayer();
-      return play_.Frame(now);
+      return play_->Frame(now);
     case Stage::Ended:
       if (rowOpen_ && row_.result == LevelRow::Result::Won && GameManager::Instance->currentMoney != moneyAtEnd_)
         CompleteRow();
@@ -94,10 +102,10 @@ void AutoplayBot::FollowScene(float now) {
 }
 
 void AutoplayBot::EnterLevel(float now) {
-  if (!play_.Begin(now)) return;
-  level_ = play_.scan().manager;
+  if (!play_->Begin(now)) return;
+  level_ = play_->scan().manager;
   levelOpen_ = true;
-  joystick_ = play_.scan().player->joystick.get();
+  joystick_ = play_->scan().player->joystick.get();
   levelAtStart_ = GameManager::Instance->currentLevel;
   row_ = LevelRow{};
   row_.level = level_->level;
@@ -120,9 +128,9 @@ void AutoplayBot::EndLevel(float now) {
 void AutoplayBot::Tally(float now) {
   row_.seconds = now - playSince_;
   row_.taskBar = level_->currentPercentTask;
-  row_.kills = play_.kills();
-  row_.sweeps = play_.sweeps();
-  row_.ventTrips = play_.ventTrips();
+  row_.kills = play_->kills();
+  row_.sweeps = play_->sweeps();
+  row_.ventTrips = play_->ventTrips();
 }
 
 // The level scene is gone: a lost level has been reported by now.
@@ -161,14 +169,14 @@ void AutoplayBot::Watchdog(float now) {
 
 // The frame as it was drawn: a player under the floor in a vent hides there on purpose.
 void AutoplayBot::LookAtPlayer() {
-  const Player* player = play_.scan().player.get();
+  const Player* player = play_->scan().player.get();
   const Camera* camera = Camera::main();
   if (!player || !camera || player->IsInVent()) return;
   report_.CountSight(Sightline::Hidden(*camera, player->transform().position()));
 }
 
 BotAction AutoplayBot::PressWhenReady(const Button* button, float look, float now) {
-  const int worldLayers = levelOpen_ ? play_.scan().worldLayers : 0;
+  const int worldLayers = levelOpen_ ? play_->scan().worldLayers : 0;
   const auto point = button ? ScreenTargets::PressPoint(*button, worldLayers) : std::nullopt;
   if (!point) {
     seen_ = nullptr;
@@ -187,17 +195,17 @@ BotAction AutoplayBot::Start(float now) {
   if (GameManager::Instance->gameState == GameState::Running) {
     stage_ = Stage::Playing;
     playSince_ = now;
-    return play_.Frame(now);
+    return play_->Frame(now);
   }
-  const auto& buttons = play_.scan().buttons;
+  const auto& buttons = play_->scan().buttons;
   return PressWhenReady(ScreenTargets::FindBound(buttons, "StartGameButton", "OnClick"), kLookSeconds, now);
 }
 
 // The win popup's next-level button, once the popup is up; a rating popup over it gets a star.
 BotAction AutoplayBot::MoveOn(float now) {
-  const auto& buttons = play_.scan().buttons;
+  const auto& buttons = play_->scan().buttons;
   const Button* next = ScreenTargets::FindBound(buttons, "UIManager", "OnClickNextLevel");
-  const int worldLayers = play_.scan().worldLayers;
+  const int worldLayers = play_->scan().worldLayers;
   if (next && !ScreenTargets::PressPoint(*next, worldLayers))
     if (const Button* star = ScreenTargets::FindBound(buttons, "RatingPopup", "OnClickStar", kRatingStar))
       if (ScreenTargets::PressPoint(*star, worldLayers)) return PressWhenReady(star, kLookSeconds, now);

@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "app/bot/BotPointer.h"
 #include "app/bot/BotReport.h"
-#include "app/bot/LevelPlay.h"
+#include "app/bot/LevelStrategy.h"
 
 namespace ch {
 
@@ -15,8 +16,11 @@ namespace ch {
 // the input it hands the InputSystem each frame.
 class AutoplayBot : public InputSource {
  public:
-  // Plays `levels` levels (each attempt counts); rows go to `table` as they are done.
-  explicit AutoplayBot(int levels, std::FILE* table = nullptr);
+  // Plays `levels` levels (each attempt counts) the way `play` plays them (none: the perfect bot);
+  // rows go to `table` as they are done.
+  explicit AutoplayBot(int levels, std::FILE* table = nullptr, std::unique_ptr<LevelStrategy> play = nullptr);
+  // The perfect bot, or the human-paced one with its own random numbers from `seed`.
+  static std::unique_ptr<LevelStrategy> Strategy(bool human, unsigned long long seed);
 
   void Poll(std::vector<InputEvent>& events) override;
   // All levels are played (or the run cannot go on): the app stops its frames.
@@ -48,7 +52,7 @@ class AutoplayBot : public InputSource {
 
   int levels_;
   BotPointer pointer_;
-  LevelPlay play_;
+  std::unique_ptr<LevelStrategy> play_;
   BotReport report_;
   LevelRow row_;
   Stage stage_ = Stage::Elsewhere;

@@ -7,25 +7,24 @@
 #include "app/bot/CrewForecast.h"
 #include "app/bot/LegCache.h"
 #include "app/bot/LevelScan.h"
+#include "app/bot/LevelStrategy.h"
 #include "app/bot/WayFinder.h"
 
 namespace ch {
 
-// Plays a running level as a player would: follows the planner's order of kills and sweeps,
-// walks (or takes a door or a vent) to the next one, taps its button when the planner judges
-// the moment right, and keeps count of what it did.
-class LevelPlay {
+// Plays a running level with perfect knowledge of the crew's routes: follows the planner's order
+// of kills and sweeps, walks (or takes a door or a vent) to the next one, taps its button when the
+// planner judges the moment right, and keeps count of what it did.
+class LevelPlay : public LevelStrategy {
  public:
-  // A level scene is there; false when it is not playable (no player).
-  bool Begin(float now);
-  BotAction Frame(float now);
+  bool Begin(float now) override;
+  BotAction Frame(float now) override;
 
-  const LevelScan& scan() const { return scan_; }
-  int kills() const { return startCrew_ - scan_.manager->numCrewmate; }
-  int sweeps() const { return sweeps_; }
-  int ventTrips() const { return way_.ventTrips(); }
-  // Every crewmate is dead, yet for a while the level has gone on: it cannot end.
-  bool Unending(float now) const;
+  const LevelScan& scan() const override { return scan_; }
+  int kills() const override { return startCrew_ - scan_.manager->numCrewmate; }
+  int sweeps() const override { return sweeps_; }
+  int ventTrips() const override { return way_.ventTrips(); }
+  bool Unending(float now) const override;
 
  private:
   void Watch(float now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/navigation.h"
 #include "progress/Constant.h"
 
 namespace ch {
@@ -102,6 +103,25 @@ Vec3 LevelScan::BodyPlace(const Body& body) {
   if (const Collider* tagged = FindTagged(body.gameObject(), Constant::TAG_BODY))
     return tagged->transform().TransformPoint(tagged->center);
   return body.transform().position();
+}
+
+// The doorway's gate gives its place and its thin side; a door without one is taken as thin
+// along its own facing.
+std::pair<Vec3, Vec3> LevelScan::DoorSides(std::size_t door, float beyond) const {
+  const DoorBlocker* blocker = blockers[door].get();
+  const NavGate* gate = blocker ? blocker->gate.get() : nullptr;
+  if (!gate) {
+    const Transform& t = doors[door]->transform();
+    const Vec3 across = t.forward() * (0.2f + beyond);
+    return {t.position() + across, t.position() - across};
+  }
+  const Transform& t = gate->transform();
+  const Vec3 center = t.TransformPoint(gate->center);
+  const Vec3 alongX = t.TransformPoint(gate->center + Vec3(gate->size.x * 0.5f, 0, 0)) - center;
+  const Vec3 alongZ = t.TransformPoint(gate->center + Vec3(0, 0, gate->size.z * 0.5f)) - center;
+  const Vec3 thin = Magnitude(alongX) < Magnitude(alongZ) ? alongX : alongZ;
+  const Vec3 across = Magnitude(thin) > 0.0f ? thin + glm::normalize(thin) * beyond : Vec3(0, 0, 1);
+  return {center + across, center - across};
 }
 
 }  // namespace ch

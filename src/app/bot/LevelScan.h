@@ -41,6 +41,8 @@ class LevelScan {
   // A body's place as the crew notice it: the centre of its collider tagged "Body".
   static Vec3 BodyPlace(const Body& body);
   bool BodyShown(const Body& body) const { return body.gameObject().activeInHierarchy(); }
+  // The points `beyond` in front of and behind a door's doorway.
+  std::pair<Vec3, Vec3> DoorSides(std::size_t door, float beyond) const;
 
  private:
   void OrderCrewByButtons();

@@ -90,24 +90,7 @@ void WayFinder::ConsiderDoors(Vec3 at, Vec3 goal, Choice& best) {
   }
 }
 
-// The doorway's gate gives its place and its thin side; a door without one is taken as thin
-// along its own facing.
-std::pair<Vec3, Vec3> WayFinder::DoorSides(std::size_t door) const {
-  const DoorBlocker* blocker = scan_->blockers[door].get();
-  const NavGate* gate = blocker ? blocker->gate.get() : nullptr;
-  if (!gate) {
-    const Transform& t = scan_->doors[door]->transform();
-    const Vec3 across = t.forward() * (0.2f + kBeforeDoorway);
-    return {t.position() + across, t.position() - across};
-  }
-  const Transform& t = gate->transform();
-  const Vec3 center = t.TransformPoint(gate->center);
-  const Vec3 alongX = t.TransformPoint(gate->center + Vec3(gate->size.x * 0.5f, 0, 0)) - center;
-  const Vec3 alongZ = t.TransformPoint(gate->center + Vec3(0, 0, gate->size.z * 0.5f)) - center;
-  const Vec3 thin = Magnitude(alongX) < Magnitude(alongZ) ? alongX : alongZ;
-  const Vec3 across = Magnitude(thin) > 0.0f ? thin + glm::normalize(thin) * kBeforeDoorway : Vec3(0, 0, 1);
-  return {center + across, center - across};
-}
+std::pair<Vec3, Vec3> WayFinder::DoorSides(std::size_t door) const { return scan_->DoorSides(door, kBeforeDoorway); }
 
 int WayFinder::ArmedDoors() const {
   int armed = 0;

@@ -105,7 +105,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   SdlAudio audio;
   PrepareSounds(audio);
   SdlInput input(window);
-  AutoplayBot bot(options.levels, stdout);
+  AutoplayBot bot(options.levels, stdout, AutoplayBot::Strategy(options.humanBot, options.seed));
   ProceduralMotion motion;
   FrameStats stats;
   int exitCode = 1;

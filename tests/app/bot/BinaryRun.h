@@ -88,7 +88,7 @@ class BinaryRun : public ::testing::Test {
     std::string command = std::string("'") + CH_BINARY + "' --headless --autoplay --levels " + std::to_string(levels) +
                           " --seed " + std::to_string(seed) + " --data-dir '" + dataDir.string() + "'";
     if (!contentDir.empty()) command += " --content '" + contentDir.string() + "'";
-    return command;
+    return command + extraFlags;
   }
   // Runs to the end; the exit status as the shell reports it.
   int Run(int levels, unsigned long long seed, std::string& output) const {
@@ -114,6 +114,7 @@ class BinaryRun : public ::testing::Test {
 
   fs::path dataDir;
   fs::path contentDir;  // empty: the shipped content
+  std::string extraFlags;  // appended to every run's command line
 
  private:
   mutable int runs_ = 0;

@@ -1,0 +1,67 @@
+#include "BinaryRun.h"
+#include "app/CommandLine.h"
+#include "support/CaseName.h"
+
+namespace ch::test {
+namespace {
+
+constexpr int kEasyLevels = 5;
+
+class HumanBotSeed : public BinaryRun, public ::testing::WithParamInterface<unsigned long long> {};
+
+// A new player, with a person's reactions and only what the screen shows, wins the first levels
+// at the first try whatever the seed.
+TEST_P(HumanBotSeed, WinsTheFirstLevelsWithoutALoss) {
+  extraFlags = " --bot human";
+  std::string output;
+  const int status = Run(kEasyLevels, GetParam(), output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const std::vector<PlayedRow> rows = RowsOf(output);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kEasyLevels)) << output;
+  for (int i = 0; i < kEasyLevels; ++i) {
+    EXPECT_EQ(rows[i].level, i + 1) << output;
+    EXPECT_EQ(rows[i].result, "won") << "level " << rows[i].level << "\n" << output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HumanBotSeed, ::testing::Values(1ull, 2ull, 3ull, 4ull, 5ull),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+struct BotFlag {
+  const char* label;
+  std::vector<std::string> args;
+  bool accepted;
+  bool human;
+};
+
+void PrintTo(const BotFlag& c, std::ostream* os) { *os << c.label; }
+
+class BotFlags : public ::testing::TestWithParam<BotFlag> {};
+
+TEST_P(BotFlags, ChooseTheBotOrAreRejected) {
+  const BotFlag& c = GetParam();
+  std::vector<char*> argv{const_cast<char*>("crewhunt")};
+  for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  CommandLine options;
+  int exitCode = -1;
+  ::testing::internal::CaptureStderr();
+  const bool accepted = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, exitCode);
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(accepted, c.accepted);
+  if (accepted) EXPECT_EQ(options.humanBot, c.human);
+  else EXPECT_EQ(exitCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotFlags,
+    ::testing::Values(BotFlag{"PerfectByDefault", {"--headless", "--autoplay"}, true, false},
+                      BotFlag{"Perfect", {"--headless", "--autoplay", "--bot", "perfect"}, true, false},
+                      BotFlag{"Human", {"--headless", "--autoplay", "--bot", "human"}, true, true},
+                      BotFlag{"UnknownBot", {"--headless", "--autoplay", "--bot", "robot"}, false, false},
+                      BotFlag{"NoBotNamed", {"--headless", "--autoplay", "--bot"}, false, false},
+                      BotFlag{"WithoutAutoplay", {"--headless", "--bot", "human"}, false, false}),
+    CaseName());
+
+}  // namespace
+}  // namespace ch::test
