@@ -8,6 +8,14 @@ namespace ch {
 
 namespace {
 constexpr std::size_t kAppKeyLength = 8;
+
+// The reader's message may quote the text it stopped at, or the value it found in a member of the
+// wrong kind; either could be the app key, whatever its type.
+std::string WithoutValues(const std::string& error) {
+  std::string kept = error.substr(0, error.find("; last read"));
+  if (kept.find("adAppKey") != std::string::npos) kept = kept.substr(0, kept.find(", found"));
+  return kept;
+}
 }  // namespace
 
 bool DeploymentSettings::Load() {
@@ -26,8 +34,7 @@ bool DeploymentSettings::Parse(const std::string& text, DeploymentSettings& out,
   DeploymentSettings parsed;
   std::string error;
   if (!FromJson(text, parsed, error)) {
-    // The parser may quote the text it stopped at, which could be the app key.
-    problem = std::string(kFile) + ": " + error.substr(0, error.find("; last read"));
+    problem = std::string(kFile) + ": " + WithoutValues(error);
     return false;
   }
   if (!parsed.Check(problem)) return false;

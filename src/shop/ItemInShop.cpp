@@ -3,6 +3,7 @@
 #include <string>
 
 #include "progress/GameManager.h"
+#include "progress/StoredRange.h"
 #include "services/AdManager.h"
 #include "shop/ItemShopManager.h"
 
@@ -47,7 +48,7 @@ void ItemInShop::UpdateUI() {
 void ItemInShop::OnClickBuy() {
   GameManager& game = *GameManager::Instance;
   if (game.currentMoney < item->price) return;
-  game.currentMoney -= item->price;
+  game.currentMoney = kMoneyRange.Add(game.currentMoney, -static_cast<long long>(item->price));
   GetItem();
   UpdateUI();
   game.SaveInfo();
@@ -113,8 +114,8 @@ void ItemInShop::GetItem() {
 }
 
 void ItemInShop::OnWatchAdsDone() {
-  --item->numAds;
-  ++item->numAdsWatched;
+  item->numAds = kVideosLeftRange.Add(item->numAds, -1);
+  item->numAdsWatched = kVideosWatchedRange.Add(item->numAdsWatched, 1);
   if (item->numAds <= 0) GetItem();
   else SaveList();
   UpdateUI();
