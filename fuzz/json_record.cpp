@@ -32,7 +32,9 @@ struct Everything {
   std::vector<int> ints;
   std::vector<float> floats;
   Inner inner;
-  std::shared_ptr<Inner> shared;
+  // Reading fills pointers but never empties one, so one left empty would be written as null and
+  // then refused: a record starts with it filled, as records made by reading are.
+  std::shared_ptr<Inner> shared = std::make_shared<Inner>();
   std::vector<std::shared_ptr<Everything>> children;
 
   template <class V>

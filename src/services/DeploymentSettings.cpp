@@ -9,12 +9,14 @@ namespace ch {
 namespace {
 constexpr std::size_t kAppKeyLength = 8;
 
-// The reader's message may quote the text it stopped at, or the value it found in a member of the
-// wrong kind; either could be the app key, whatever its type.
+// The reader's message may show the text where it stopped or the value it found in a member of
+// the wrong kind; either could be the app key, whatever its type. A syntax error keeps only its
+// place in the file.
 std::string WithoutValues(const std::string& error) {
-  std::string kept = error.substr(0, error.find("; last read"));
-  if (kept.find("adAppKey") != std::string::npos) kept = kept.substr(0, kept.find(", found"));
-  return kept;
+  if (const std::size_t column = error.find(", column "); column != std::string::npos)
+    return error.substr(0, error.find(':', column));
+  if (error.find("adAppKey") != std::string::npos) return error.substr(0, error.find(", found"));
+  return error;
 }
 }  // namespace
 

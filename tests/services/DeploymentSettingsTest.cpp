@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{R"({"adAppKey":{"k":"9f8e7d6c"},"storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
                      "adAppKey", "9f8e7d6c"},
         SettingsCase{R"({"adAppKey":9f8e7d6c,"storePage":"https://example.com/a"})", "settings.json", "9f8e7d6c"},
-        SettingsCase{R"({"adAppKey":"9f8e7d6c" "storePage":"https://example.com/a"})", "settings.json", "9f8e7d6c"}));
+        SettingsCase{R"({"adAppKey":"9f8e7d6c" "storePage":"https://example.com/a"})", "settings.json", "9f8e7d6c"},
+        SettingsCase{R"({"adAppKey":1e4111111,"storePage":"https://example.com/a"})", "settings.json", "4111111"}));
 
 }  // namespace
 }  // namespace ch

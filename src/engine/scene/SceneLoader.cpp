@@ -22,7 +22,7 @@ json ParseFile(const std::string& path) {
   buffer << in.rdbuf();
   try {
     return json::parse(buffer.str(), nullptr, true, true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // also a number beyond a double's range
     throw DataError(path + ": not valid JSON: " + e.what());
   }
 }
