@@ -3,6 +3,7 @@
 
 #include "LevelSceneFixture.h"
 #include "level/ButtonVent.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -14,6 +15,8 @@ struct VentCase {
   int level;
   float dx, dz;  // the way from the vent to where the player stands
 };
+
+void PrintTo(const VentCase& c, std::ostream* os) { *os << "Level" << c.level << "From" << c.dx << "_" << c.dz; }
 
 class VentFromTheEdge : public LevelSceneFixture, public ::testing::WithParamInterface<VentCase> {
  protected:
@@ -44,7 +47,8 @@ TEST_P(VentFromTheEdge, KeepsItsContactInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, VentFromTheEdge,
-                         ::testing::Values(VentCase{2, 1, 0}, VentCase{2, 0, 1}, VentCase{14, 1, 0}, VentCase{14, 0, 1}));
+                         ::testing::Values(VentCase{2, 1, 0}, VentCase{2, 0, 1}, VentCase{14, 1, 0}, VentCase{14, 0, 1}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ch::test

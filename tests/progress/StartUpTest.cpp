@@ -1,6 +1,7 @@
 #include "StartUpFixture.h"
 #include "progress/Constant.h"
 #include "services/DeploymentSettings.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -96,6 +97,8 @@ struct StoredLevel {
   int storedAfter;
 };
 
+void PrintTo(const StoredLevel& c, std::ostream* os) { *os << "Stored" << c.stored; }
+
 class StartUpWithStoredLevel : public StartUpFixture, public ::testing::WithParamInterface<StoredLevel> {};
 
 TEST_P(StartUpWithStoredLevel, LoadsTheSceneOfThePlayedLevelAndKeepsTheStoredNumber) {
@@ -117,10 +120,7 @@ TEST_P(StartUpWithStoredLevel, LoadsTheSceneOfThePlayedLevelAndKeepsTheStoredNum
 INSTANTIATE_TEST_SUITE_P(Levels, StartUpWithStoredLevel,
                          ::testing::Values(StoredLevel{41, "Level_1", 1, 41}, StoredLevel{7, "Level_7", 7, 7},
                                            StoredLevel{0, "Level_1", 1, 1}, StoredLevel{-3, "Level_1", 1, 1}),
-                         [](const auto& info) {
-                           const int n = info.param.stored;
-                           return "Stored" + (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n));
-                         });
+                         CaseName());
 
 TEST_F(StartUp, AfterStartUpTheSavedListsShareNoRecordWithTheCatalogue) {
   BuildLoadingScene();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -47,6 +48,8 @@ struct Purchase {
   bool bought;
 };
 
+void PrintTo(const Purchase& c, std::ostream* os) { *os << "Money" << c.money; }
+
 class BuyTest : public ShopTest, public ::testing::WithParamInterface<Purchase> {};
 
 TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
@@ -69,7 +72,8 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, BuyTest,
-                         ::testing::Values(Purchase{200, true}, Purchase{199, false}, Purchase{1000, true}));
+                         ::testing::Values(Purchase{200, true}, Purchase{199, false}, Purchase{1000, true}),
+                         CaseName());
 
 struct Videos {
   std::string item;
@@ -77,6 +81,8 @@ struct Videos {
   int numAdsLeft;
   bool unlocked;
 };
+
+void PrintTo(const Videos& c, std::ostream* os) { *os << c.item << "After" << c.videos << "Videos"; }
 
 class VideoTest : public ShopTest, public ::testing::WithParamInterface<Videos> {};
 
@@ -105,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Items, VideoTest,
                          ::testing::Values(Videos{"Beanie", 1, 0, true},   // the last video
                                            Videos{"Crown", 2, 1, false},   // still one to go
                                            Videos{"Crown", 3, 0, true},
-                                           Videos{"Gold", 1, -1, true}));  // already at 0
+                                           Videos{"Gold", 1, -1, true}),
+                         CaseName());  // already at 0
 
 TEST_F(ShopTest, AVideoClosedBeforeItPaysLeavesTheTile) {
   OpenShop();
@@ -121,6 +128,8 @@ struct TakeOff {
   std::string item;
   const char* key;
 };
+
+void PrintTo(const TakeOff& c, std::ostream* os) { *os << c.item; }
 
 class TakeOffTest : public ShopTest, public ::testing::WithParamInterface<TakeOff> {};
 
@@ -157,7 +166,8 @@ TEST_P(TakeOffTest, TakingAnItemOffStoresNoneAndPreviewsIdZero) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TakeOffTest,
                          ::testing::Values(TakeOff{"Stripes", Constant::KEY_SKIN}, TakeOff{"Cap", Constant::KEY_HAT},
-                                           TakeOff{"Chick", Constant::KEY_PET}));
+                                           TakeOff{"Chick", Constant::KEY_PET}),
+                         CaseName());
 
 TEST_F(ShopTest, EquippingASecondHatGivesTheFirstItsEquipButtonBack) {
   OpenShop();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameUiFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -38,6 +39,8 @@ struct CrewCount {
   const char* shown;
 };
 
+void PrintTo(const CrewCount& c, std::ostream* os) { *os << "Crew" << c.crew; }
+
 class CrewCountTest : public HudTest, public ::testing::WithParamInterface<CrewCount> {};
 
 TEST_P(CrewCountTest, ShowsAtLeastTwoDigits) {
@@ -48,7 +51,8 @@ TEST_P(CrewCountTest, ShowsAtLeastTwoDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrewCountTest,
-                         ::testing::Values(CrewCount{7, "07"}, CrewCount{0, "00"}, CrewCount{123, "123"}));
+                         ::testing::Values(CrewCount{7, "07"}, CrewCount{0, "00"}, CrewCount{123, "123"}),
+                         CaseName());
 
 TEST_F(HudTest, TasksAndDeathsReachTheHudThroughTheLevel) {
   PlayLevel(1, 100, 3);

@@ -6,6 +6,7 @@
 #include "ui/CurrentMoney.h"
 #include "ui/LblLevel.h"
 #include "ui/RotateObject.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -34,6 +35,8 @@ struct MoneyRefresh {
   bool refreshed;
 };
 
+void PrintTo(const MoneyRefresh& c, std::ostream* os) { *os << c.frames << "FramesOf" << c.frame << "s"; }
+
 class CurrentMoneyTest : public LabelsTest, public ::testing::WithParamInterface<MoneyRefresh> {};
 
 TEST_P(CurrentMoneyTest, RefreshesOnlyOnceMoreThanASecondHasPassed) {
@@ -50,7 +53,8 @@ TEST_P(CurrentMoneyTest, RefreshesOnlyOnceMoreThanASecondHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Sums, CurrentMoneyTest,
                          ::testing::Values(MoneyRefresh{0.25f, 4, false},  // exactly 1 s
                                            MoneyRefresh{0.25f, 5, true}, MoneyRefresh{0.5f, 3, true},
-                                           MoneyRefresh{0.5f, 2, false}));
+                                           MoneyRefresh{0.5f, 2, false}),
+                         CaseName());
 
 TEST_F(LabelsTest, TheMoneyLabelStartsCountingAgainAfterARefresh) {
   game->currentMoney = 10;
@@ -89,6 +93,8 @@ struct Typing {
   std::vector<std::string> steps;
 };
 
+void PrintTo(const Typing& c, std::ostream* os) { *os << (c.content == "abc" || c.content == "ab" ? c.content : "Wide") << "After" << (c.startsWith.empty() ? "Nothing" : c.startsWith); }
+
 class CounterTextTest : public LabelsTest, public ::testing::WithParamInterface<Typing> {};
 
 TEST_P(CounterTextTest, TypesOneCharacterEveryTenthOfASecondAndStops) {
@@ -113,11 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Typing{"abc", "", {"a", "ab", "abc"}}, Typing{"abc", "abc", {"abc"}},
                       Typing{"关卡", "", {"关", "关卡"}},
                       // Other text first: one pass after it, then typed afresh from an empty label.
-                      Typing{"ab", "x", {"xa", "xab", "a", "ab"}}));
+                      Typing{"ab", "x", {"xa", "xab", "a", "ab"}}),
+                         CaseName());
 
 struct FrameRate {
   int fps;
 };
+
+void PrintTo(const FrameRate& c, std::ostream* os) { *os << c.fps << "Fps"; }
 
 class RotateObjectTest : public LabelsTest, public ::testing::WithParamInterface<FrameRate> {};
 
@@ -131,7 +140,8 @@ TEST_P(RotateObjectTest, TurnsMinusTwoHundredDegreesASecond) {
   EXPECT_NEAR(x.z, 0.0f, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, RotateObjectTest, ::testing::Values(FrameRate{30}, FrameRate{60}, FrameRate{144}));
+INSTANTIATE_TEST_SUITE_P(Rates, RotateObjectTest, ::testing::Values(FrameRate{30}, FrameRate{60}, FrameRate{144}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ch::test

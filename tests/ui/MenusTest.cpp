@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/gui.h"
 #include "ui/FPSDisplay.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -59,6 +60,8 @@ struct StarPress {
   bool opensStore;
 };
 
+void PrintTo(const StarPress& c, std::ostream* os) { *os << c.star << "Stars"; }
+
 class RatingTest : public MenusTest, public ::testing::WithParamInterface<StarPress> {};
 
 TEST_P(RatingTest, AnyStarRatesAndTheTopStarsOpenTheStorePage) {
@@ -82,7 +85,8 @@ TEST_P(RatingTest, AnyStarRatesAndTheTopStarsOpenTheStorePage) {
 
 INSTANTIATE_TEST_SUITE_P(Stars, RatingTest,
                          ::testing::Values(StarPress{1, false}, StarPress{3, false}, StarPress{4, true},
-                                           StarPress{5, true}));
+                                           StarPress{5, true}),
+                         CaseName());
 
 TEST_F(MenusTest, LaterClosesThePopupWithoutRating) {
   WinRatedLevel();
@@ -115,6 +119,8 @@ struct Overlay {
   std::string text;
 };
 
+void PrintTo(const Overlay& c, std::ostream* os) { *os << "Height" << c.screenHeight; }
+
 class OverlayTest : public MenusTest, public ::testing::WithParamInterface<Overlay> {};
 
 TEST_P(OverlayTest, ShowsTheMeasuredFrameTimeAlongTheTop) {
@@ -134,7 +140,8 @@ TEST_P(OverlayTest, ShowsTheMeasuredFrameTimeAlongTheTop) {
 INSTANTIATE_TEST_SUITE_P(Screens, OverlayTest,
                          ::testing::Values(Overlay{1920, 1.0f / 60.0f, 38, "16.7 ms (60 fps)"},
                                            Overlay{1280, 1.0f / 30.0f, 25, "33.3 ms (30 fps)"},
-                                           Overlay{2340, 0.009f, 46, "9.0 ms (111 fps)"}));
+                                           Overlay{2340, 0.009f, 46, "9.0 ms (111 fps)"}),
+                         CaseName());
 
 TEST_F(MenusTest, TheOverlaySmoothsTheFrameTime) {
   runtime->CreateObject("Overlay")->AddComponent<FPSDisplay>();

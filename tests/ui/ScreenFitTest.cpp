@@ -1,6 +1,7 @@
 #include "GameUiFixture.h"
 #include "ui/SafeAreaCanvas.h"
 #include "ui/ScaleCanvas.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -10,6 +11,8 @@ struct SafeCase {
   Rect safe;
   Vec2 offsetMin, offsetMax;
 };
+
+void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.width << "x" << c.height << "Safe" << c.safe.x << "_" << c.safe.y << "_" << c.safe.width << "_" << c.safe.height; }
 
 class SafeAreaTest : public GameUiFixture, public ::testing::WithParamInterface<SafeCase> {
  protected:
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SafeCase{1080, 2000, Rect{0, 50, 1080, 1850}, {0, 50}, {0, -97.5f}},
                       // Sides stay whole in portrait, bottom and top in landscape.
                       SafeCase{1080, 2000, Rect{30, 0, 1020, 2000}, {0, 0}, {0, 0}},
-                      SafeCase{2340, 1080, Rect{100, 40, 2140, 1000}, {100, 0}, {2240.0f * 2240 / 2340 - 2240, 0}}));
+                      SafeCase{2340, 1080, Rect{100, 40, 2140, 1000}, {100, 0}, {2240.0f * 2240 / 2340 - 2240, 0}}),
+                         CaseName());
 
 TEST_F(SafeAreaTest, ASecondFittingStartsFromTheFirstOnesOffsets) {
   Screen::Set(1080, 2000, Rect{0, 50, 1080, 1850});
@@ -69,6 +73,8 @@ struct ScalerCase {
   int width, height;
   float match;
 };
+
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.base.x << "by" << c.base.y << "On" << c.width << "x" << c.height << "Match" << c.match; }
 
 class ScaleCanvasTest : public GameUiFixture, public ::testing::WithParamInterface<ScalerCase> {};
 
@@ -89,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaleCanvasTest,
                                            ScalerCase{{16, 9}, 1920, 1080, 0.5f},
                                            ScalerCase{{16, 9}, 1024, 768, 0.5f},
                                            ScalerCase{{9, 16}, 1080, 2340, 0}, ScalerCase{{9, 16}, 1536, 2048, 0.5f},
-                                           ScalerCase{{1, 1}, 1080, 2340, 0.5f}));
+                                           ScalerCase{{1, 1}, 1080, 2340, 0.5f}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ch::test

@@ -4,6 +4,7 @@
 #include "GameUiFixture.h"
 #include "ui/DiamondFly.h"
 #include "ui/EffectDiamond.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -90,6 +91,8 @@ struct BonusStep {
   int after;
 };
 
+void PrintTo(const BonusStep& c, std::ostream* os) { *os << "From" << c.before; }
+
 class BonusBarTest : public WinPopupTest, public ::testing::WithParamInterface<BonusStep> {};
 
 TEST_P(BonusBarTest, MovesOnByOneStepAndOffersTheItemWhenFull) {
@@ -108,7 +111,8 @@ TEST_P(BonusBarTest, MovesOnByOneStepAndOffersTheItemWhenFull) {
 INSTANTIATE_TEST_SUITE_P(Steps, BonusBarTest,
                          ::testing::Values(BonusStep{0, "20%", 0.2f, false, 20},
                                            BonusStep{40, "60%", 0.6f, false, 60},
-                                           BonusStep{80, "100%", 1.0f, true, 0}));
+                                           BonusStep{80, "100%", 1.0f, true, 0}),
+                         CaseName());
 
 TEST_F(WinPopupTest, AFullBarChoosesANewBonusItemWhenTheLevelIsLeft) {
   WinWithBonusBarAt(80);

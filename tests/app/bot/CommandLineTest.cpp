@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/CaseName.h"
 
 namespace ch {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{{"--autoplay", "--levels", "0"}, false, false, 0},
                       FlagCase{{"--autoplay", "--levels", "-2"}, false, false, 0},
                       FlagCase{{"--autoplay", "--levels", "three"}, false, false, 0},
-                      FlagCase{{"--autoplay", "--levels"}, false, false, 0}));
+                      FlagCase{{"--autoplay", "--levels"}, false, false, 0}),
+                         ch::test::CaseName());
 
 struct NumberCase {
   const char* label;

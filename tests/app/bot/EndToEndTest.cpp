@@ -1,6 +1,7 @@
 #include <map>
 
 #include "BinaryRun.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -57,7 +58,8 @@ TEST_P(EveryLevel, IsWonAndTheStoreAndAnalyticsAgreeWithThePlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EveryLevel, ::testing::Values(1ull, 2ull));
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryLevel, ::testing::Values(1ull, 2ull),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // The same seed and the same saved state play the same levels the same way.
 TEST_F(BinaryRun, SameSeedSameRows) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -31,6 +32,8 @@ struct ReachCase {
   bool hit;
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.distance << (c.hit ? "Hits" : "Misses"); }
+
 class RaycastReach : public Raycast, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(RaycastReach, HitsTheTaggedButtonOnlyWithinAHundredUnits) {
@@ -48,7 +51,8 @@ TEST_P(RaycastReach, HitsTheTaggedButtonOnlyWithinAHundredUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, RaycastReach,
-                         ::testing::Values(ReachCase{10.0f, true}, ReachCase{99.0f, true}, ReachCase{120.0f, false}));
+                         ::testing::Values(ReachCase{10.0f, true}, ReachCase{99.0f, true}, ReachCase{120.0f, false}),
+                         CaseName());
 
 struct MaskCase {
   const char* name;

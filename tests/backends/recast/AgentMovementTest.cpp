@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "NavigationFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -113,7 +114,8 @@ TEST_P(FacingTest, TurnsToFaceItsMovement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, FacingTest,
-                         ::testing::Values(Vec2(1, 0), Vec2(0, -1), Vec2(-1, 1), Vec2(-1, -0.2f)));
+                         ::testing::Values(Vec2(1, 0), Vec2(0, -1), Vec2(-1, 1), Vec2(-1, -0.2f)),
+                         [](const auto& info) { return CaseName::Tidy("Towards_" + ::testing::PrintToString(info.param.x) + "_" + ::testing::PrintToString(info.param.y)); });
 
 class SpeedTest : public NavigationFixture, public ::testing::WithParamInterface<float> {};
 
@@ -136,7 +138,8 @@ TEST_P(SpeedTest, NeverOutrunsItsSpeed) {
   EXPECT_GE(fastest, speed * 0.95f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, SpeedTest, ::testing::Values(1.0f, 2.5f, 5.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, SpeedTest, ::testing::Values(1.0f, 2.5f, 5.0f),
+                         [](const auto& info) { return CaseName::Tidy(::testing::PrintToString(info.param) + "UnitsASecond"); });
 
 }  // namespace
 }  // namespace ch::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RuntimeFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -11,6 +12,8 @@ struct BrokenScene {
   const char* scene;
   std::vector<const char*> mentions;
 };
+
+void PrintTo(const BrokenScene& c, std::ostream* os) { *os << c.scene; }
 
 class SceneErrors : public RuntimeFixture, public ::testing::WithParamInterface<BrokenScene> {};
 
@@ -31,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenScene{"UnknownType", {"UnknownType.json", "'Broken'", "NoSuchThing"}},
                       BrokenScene{"BadPath", {"BadPath.json", "'peer'", "Nowhere/Else"}},
                       BrokenScene{"NotJson", {"NotJson.json", "not valid JSON"}},
-                      BrokenScene{"NoSuchScene", {"NoSuchScene", "not found"}}));
+                      BrokenScene{"NoSuchScene", {"NoSuchScene", "not found"}}),
+                         CaseName());
 
 TEST_F(SceneErrors, PendingLoadOfAMissingSceneEndsTheRunWithAnError) {
   ASSERT_TRUE(runtime->LoadSceneNow("Second"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RuntimeFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -31,6 +32,8 @@ struct InvokeCase {
   int frame;  // first frame whose game time reaches the delay, at 60 frames a second
 };
 
+void PrintTo(const InvokeCase& c, std::ostream* os) { *os << "After" << c.delay << "s"; }
+
 class InvokeDelay : public Scheduling, public ::testing::WithParamInterface<InvokeCase> {};
 
 TEST_P(InvokeDelay, RunsInTheFirstFrameThatReachesItsTime) {
@@ -41,7 +44,8 @@ TEST_P(InvokeDelay, RunsInTheFirstFrameThatReachesItsTime) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, InvokeDelay,
                          ::testing::Values(InvokeCase{0.0f, 1}, InvokeCase{0.2f, 12}, InvokeCase{0.5f, 30},
-                                           InvokeCase{2.0f, 120}));
+                                           InvokeCase{2.0f, 120}),
+                         CaseName());
 
 TEST_F(Scheduling, InvokeIsDroppedWithItsObject) {
   Probe* p = MakeProbe("p");

@@ -6,15 +6,20 @@
 
 #include "engine/tween/TweenEasing.h"
 #include "engine/tween/TweenManager.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
+
+const char* const kEaseNames[] = {"Linear", "InQuad", "OutQuad", "InOutQuad"};
 
 struct EaseCase {
   Ease ease;
   float t;
   float expected;
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << kEaseNames[static_cast<int>(c.ease)] << "At" << c.t; }
 
 class EaseValues : public ::testing::TestWithParam<EaseCase> {};
 
@@ -33,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Tween, EaseValues,
                                            EaseCase{Ease::InOutQuad, 0.0f, 0.0f},
                                            EaseCase{Ease::InOutQuad, 1.0f, 1.0f},
                                            EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                                           EaseCase{Ease::InOutQuad, 0.75f, 0.875f}));
+                                           EaseCase{Ease::InOutQuad, 0.75f, 0.875f}),
+                         CaseName());
 
 // A float that tweens can read and write, with a record of the callbacks.
 class FloatTween : public ::testing::Test {
@@ -57,6 +63,8 @@ struct TimeCase {
   float expected;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << kEaseNames[static_cast<int>(c.ease)] << "At" << c.time << "s"; }
+
 class FloatTweenAtTime : public FloatTween, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(FloatTweenAtTime, FollowsItsEasing) {
@@ -71,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Tween, FloatTweenAtTime,
                                            TimeCase{Ease::OutQuad, 0.5f, 4.375f},
                                            TimeCase{Ease::OutQuad, 1.0f, 7.5f}, TimeCase{Ease::InQuad, 1.0f, 2.5f},
                                            TimeCase{Ease::InOutQuad, 0.5f, 1.25f},
-                                           TimeCase{Ease::InOutQuad, 1.5f, 8.75f}));
+                                           TimeCase{Ease::InOutQuad, 1.5f, 8.75f}),
+                         CaseName());
 
 TEST_F(FloatTween, DefaultEasingIsOutQuad) {
   To(10.0f, 2.0f);
@@ -98,6 +107,8 @@ struct LoopCase {
   float expected;
   bool stillActive;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.loops << (c.type == LoopType::Yoyo ? "Yoyo" : "Restart") << "At" << c.time << "s"; }
 
 class FloatTweenLoops : public FloatTween, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -127,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{-1, LoopType::Yoyo, 5.25f, 7.5f, true},
                       LoopCase{-1, LoopType::Yoyo, 100.5f, 5.0f, true},
                       LoopCase{-1, LoopType::Restart, 7.75f, 7.5f, true},
-                      LoopCase{0, LoopType::Restart, 1.0f, 10.0f, false}));
+                      LoopCase{0, LoopType::Restart, 1.0f, 10.0f, false}),
+                         CaseName());
 
 TEST_F(FloatTween, CompletionSetsTheExactEndBeforeCallbacks) {
   struct Case {

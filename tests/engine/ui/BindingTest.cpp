@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -66,6 +67,8 @@ struct BrokenUiData {
   std::vector<const char*> mentions;
 };
 
+void PrintTo(const BrokenUiData& c, std::ostream* os) { *os << c.scene; }
+
 class BrokenUiDataTest : public BindingTest, public ::testing::WithParamInterface<BrokenUiData> {};
 
 TEST_P(BrokenUiDataTest, StopsTheLoadNamingFileObjectAndField) {
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenUiData{"BindingNotRecord", {"BindingNotRecord.json", "'onClick[0]'", "must be an object"}},
         BrokenUiData{"BindingNoMethodField", {"BindingNoMethodField.json", "'onClick[0].method'", "missing"}},
         BrokenUiData{"ScalerMatchOutOfRange", {"ScalerMatchOutOfRange.json", "CanvasScaler", "'matchWidthOrHeight'"}},
-        BrokenUiData{"AnchorsCrossed", {"AnchorsCrossed.json", "'Panel'", "RectTransform", "'anchorMax'"}}));
+        BrokenUiData{"AnchorsCrossed", {"AnchorsCrossed.json", "'Panel'", "RectTransform", "'anchorMax'"}}),
+                         CaseName());
 
 struct UnregisteredMethod {
   const char* scene;
@@ -93,6 +97,8 @@ struct UnregisteredMethod {
   const char* handler;
   std::vector<std::string> callsLeft;
 };
+
+void PrintTo(const UnregisteredMethod& c, std::ostream* os) { *os << c.scene; }
 
 class UnregisteredMethodTest : public BindingTest, public ::testing::WithParamInterface<UnregisteredMethod> {};
 
@@ -116,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnregisteredMethodTest,
     ::testing::Values(UnregisteredMethod{"BindingUnknownMethod", "'onClick[1]'", "BindingProbe.OnClickNothing()",
                                          {"start", "start"}},
-                      UnregisteredMethod{"BindingWrongArgument", "'onClick[0]'", "BindingProbe.OnClickStart(int)", {}}));
+                      UnregisteredMethod{"BindingWrongArgument", "'onClick[0]'", "BindingProbe.OnClickStart(int)", {}}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ch::test

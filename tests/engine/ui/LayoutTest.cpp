@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -23,6 +24,8 @@ struct ScalerCase {
   float scale;
 };
 
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.width << "x" << c.height << "Match" << c.match; }
+
 class ScalerTest : public ::testing::TestWithParam<ScalerCase> {};
 
 // Reference 1080 x 1920.
@@ -38,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
                                            // twice as wide and half as tall balance out at 0.5
                                            ScalerCase{2160, 960, 0.5f, 1.0f},
                                            ScalerCase{2340, 1080, 0.5f, 1.103970f},
-                                           ScalerCase{0, 1920, 0.0f, 1.0f}));
+                                           ScalerCase{0, 1920, 0.0f, 1.0f}),
+                         CaseName());
 
 // One element on a scaled screen-space canvas: its rectangle in canvas units and in pixels.
 struct PlacementCase {
