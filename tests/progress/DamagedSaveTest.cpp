@@ -178,5 +178,21 @@ INSTANTIATE_TEST_SUITE_P(Fields, OutOfRangeListCount,
                                            ListCount{"LeftSmallestInt", "numAds", INT_MIN, 0, 3}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A catalogue is content: a count beyond its range is reported, naming the file, and held in range
+// before the merge can carry it into the player's lists.
+TEST_F(DamagedSave, ACatalogueCountOutOfRangeIsReportedAndHeldInRange) {
+  SetCatalogue("hats", {{1, "Cap", INT_MIN, INT_MAX}, {2, "Crown", 900, 3}});
+  ::testing::internal::CaptureStderr();
+  BuildLoadingScene();
+  RunStartUp();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("item catalogue test/hats.json: price -2147483648 for \"Cap\""), std::string::npos) << log;
+  const ListItemData hats = Stored("ListHats");
+  ASSERT_EQ(hats.data.size(), 2u);
+  EXPECT_EQ(hats.data[0]->price, 0);
+  EXPECT_EQ(hats.data[0]->numAds, 9999);
+  EXPECT_EQ(hats.data[1]->price, 900);
+}
+
 }  // namespace
 }  // namespace ch::test

@@ -9,7 +9,6 @@ namespace ch {
 CH_REGISTER_COMPONENT(Joystick);
 
 namespace {
-
 Vec2 ClampLength(Vec2 v, float maxLength) {
   float length = glm::length(v);
   return length > maxLength ? v / length * maxLength : v;
