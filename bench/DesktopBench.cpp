@@ -27,6 +27,7 @@
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
 #include "platform/prefs.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch::bench {
@@ -90,7 +91,7 @@ struct Desktop {
       Prefs::Get().SetInt("Level", level);
       Prefs::Get().Flush();
     }
-    if (!renderer.Init(error)) return false;
+    if (!renderer.Init(Strings::AllCharacters(CH_CONTENT_DIR), error)) return false;
     platform->runtime().AddSystem(&motion);
     return true;
   }

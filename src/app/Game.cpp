@@ -12,6 +12,7 @@
 #endif
 #include "engine/scene/SceneLoader.h"
 #include "platform/scene.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch {
@@ -68,6 +69,7 @@ int Game::Run(const CommandLine& options) {
   std::string contentDir = Paths::ContentDir(options.contentDir);
   if (!CheckContent(contentDir)) return 1;
   Log::OpenFile(dataDir + "/crewhunt.log");
+  Strings::SetLanguage(options.language.empty() ? Strings::SystemLanguage() : options.language);
   if (!options.headless) {
     int desktopExit = PlayInWindow(options, dataDir, contentDir);
     Log::OpenFile("");

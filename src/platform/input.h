@@ -13,10 +13,12 @@ namespace ch {
 
 // What happened since the previous poll, in order.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection };
+  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection, ApplicationPause };
   Kind kind = Kind::PointerMove;
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
-  // (arrows/WASD: each axis -1, 0 or 1; up is +y).
+  // (arrows/WASD: each axis -1, 0 or 1; up is +y); for ApplicationPause, x is 1 when the app
+  // went to the background (window minimised or unfocused, page hidden) and 0 when it is back.
+  // The components hear it through OnApplicationPause.
   Vec2 value{0.0f};
 };
 

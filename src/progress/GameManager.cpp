@@ -226,6 +226,15 @@ void GameManager::SaveListOf(TypeItem type) {
   }
 }
 
+bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
+  item.numAds = kVideosLeftRange.Add(item.numAds, -1);
+  item.numAdsWatched = kVideosWatchedRange.Add(item.numAdsWatched, 1);
+  const bool unlocks = item.numAds <= 0 && !item.unlocked;
+  if (item.numAds <= 0) item.unlocked = true;
+  SaveListOf(type);
+  return unlocks;
+}
+
 ListItemData* GameManager::ListOf(TypeItem type) {
   switch (type) {
     case TypeItem::Skin: return &listSkin;

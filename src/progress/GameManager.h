@@ -56,6 +56,9 @@ class GameManager : public Component, public Singleton<GameManager> {
   void GetBonus();
   void GetRandomBonusReward();
   void UnlockItemBonus();
+  // One rewarded video watched towards a locked item: counts it down, unlocks the item when no
+  // video is left to watch, and saves its list. True when this video unlocked it.
+  bool CreditWatchedAd(ItemData& item, TypeItem type);
   Sprite* GetSprite(const std::string& _name, TypeItem _type) const;
   Sprite* GetSpriteBlack(const std::string& _name, TypeItem _type) const;
   Texture* GetTexture(int _index) const;

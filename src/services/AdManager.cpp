@@ -39,6 +39,7 @@ bool AdManager::HasReward() const { return AdService::Get().IsRewardedVideoAvail
 void AdManager::ShowRewardAd(TypeReward type) {
   if (!HasReward()) return;
   typeReward = type;
+  lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
 
@@ -46,6 +47,9 @@ void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
   if (!HasReward()) return;
   typeReward = type;
   currentItem = tile;
+  currentRecord_ = tile ? tile->item : nullptr;
+  if (tile) currentItemType_ = tile->type;
+  lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
 
@@ -59,11 +63,7 @@ void AdManager::RewardAd_OnAdClick(const std::string&) {
 
 void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
   switch (typeReward) {
-    case TypeReward::Item:
-      // The tile is gone if the player left the shop while the video ran.
-      if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
-      else Log::Warning("ads: the shop tile that asked for the video is gone; nothing paid");
-      break;
+    case TypeReward::Item: PayItem(); break;
     case TypeReward::ItemBonus: PayItemBonus(); break;
     case TypeReward::None:
     case TypeReward::Money: break;
@@ -71,8 +71,18 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
   typeReward = TypeReward::None;
 }
 
+// A player who left the shop while the video ran still gets the step, on the item's record.
+void AdManager::PayItem() {
+  if (!currentRecord_) return;
+  const bool wasLocked = !currentRecord_->unlocked;
+  if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
+  else GameManager::Instance->CreditWatchedAd(*currentRecord_, currentItemType_);
+  lastPayout = wasLocked && currentRecord_->unlocked ? AdPayout::ItemUnlocked : AdPayout::ItemStep;
+}
+
 void AdManager::PayItemBonus() {
   GameManager& game = *GameManager::Instance;
+  lastPayout = AdPayout::ItemBonus;
   if (UIManager* ui = UIManager::Instance.get()) ui->ShowGacha(game.currentItemBonus, game.currentTypeItem);
   game.UnlockItemBonus();
 }

@@ -1,13 +1,19 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/scene.h"
 #include "progress/Singleton.h"
+#include "progress/ItemData.h"
+#include "progress/TypeItem.h"
 #include "progress/TypeReward.h"
 
 namespace ch {
 
 class ItemInShop;
+
+// What the last rewarded video paid, for the note shown after it.
+enum class AdPayout { Nothing, ItemStep, ItemUnlocked, ItemBonus };
 
 // The game's one contact with the ad-mediation service: initialises it at start-up, shows a
 // rewarded video when a screen asks, and pays the reward remembered from the request once the
@@ -16,6 +22,7 @@ class AdManager : public Component, public Singleton<AdManager> {
  public:
   TypeReward typeReward = TypeReward::None;
   Ref<ItemInShop> currentItem;
+  AdPayout lastPayout = AdPayout::Nothing;
 
   void Awake() override;
   void OnEnable() override;
@@ -33,6 +40,12 @@ class AdManager : public Component, public Singleton<AdManager> {
 
  private:
   void PayItemBonus();
+  void PayItem();
+
+  // The item the tile asked for (the record GameManager's list holds), credited even when the
+  // tile has gone with its scene.
+  std::shared_ptr<ItemData> currentRecord_;
+  TypeItem currentItemType_ = TypeItem::Skin;
 };
 
 }  // namespace ch

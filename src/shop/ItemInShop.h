@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/scene.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 #include "progress/ItemData.h"
 #include "progress/TypeItem.h"
@@ -21,6 +22,8 @@ class ItemInShop : public Component {
   Ref<Button> adsButton;
   Ref<Button> equipButton;
   Ref<Button> removeButton;
+  Ref<GameObject> note;  // optional: a short note over the tile ("not enough coins", "Unlocked!")
+  Ref<Text> txtNote;     // its text
   std::shared_ptr<ItemData> item;  // the very record of GameManager's list
   TypeItem type = TypeItem::Skin;
 
@@ -45,6 +48,14 @@ class ItemInShop : public Component {
 
  private:
   void SaveList();
+  // The price shakes and the note says the player cannot afford it.
+  void RefusePrice();
+  // The tile pops; with `unlocked` the note says so.
+  void Celebrate(bool unlocked);
+  void ShowNote(const char* key);
+  void HideNote();
+
+  TweenId shake_, pop_;
   void ShowEquipped(bool equipped);
 };
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "ui/PanelSwitch.h"
 #include "support/CaseName.h"
 
 namespace ch::test {
@@ -57,6 +58,7 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   OpenShop();
   const std::size_t writesBefore = prefs.log().size();
   ItemInShop& beanie = Tile("Beanie");
+  const Vec3 priceAt = beanie.txtPrice->transform().localPosition;
   Tap(beanie, "BuyGroup/BuyButton");
   EXPECT_EQ(beanie.item->unlocked, GetParam().bought);
   EXPECT_EQ(Shows(beanie.useGroup), GetParam().bought);
@@ -69,6 +71,15 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   } else {
     EXPECT_EQ(prefs.log().size(), writesBefore) << "a refused purchase stores nothing";
   }
+  // A price the player cannot afford says so for a moment and shakes back to its place.
+  Frames(2);
+  EXPECT_EQ(Shows(beanie.note), !GetParam().bought);
+  if (!GetParam().bought) {
+    EXPECT_EQ(beanie.txtNote->text, "not enough coins");
+  }
+  Seconds(2.0f);
+  EXPECT_FALSE(Shows(beanie.note));
+  EXPECT_NEAR(beanie.txtPrice->transform().localPosition.x, priceAt.x, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, BuyTest,
@@ -104,6 +115,10 @@ TEST_P(VideoTest, EachVideoCountsDownAndIsSavedAndTheLastUnlocks) {
   EXPECT_EQ(tile.item->numAds, v.numAdsLeft);
   EXPECT_EQ(tile.item->unlocked, v.unlocked);
   EXPECT_EQ(Shows(tile.useGroup), v.unlocked);
+  EXPECT_EQ(Shows(tile.note), v.unlocked) << "an unlock by video is celebrated";
+  if (v.unlocked) {
+    EXPECT_EQ(tile.txtNote->text, "Unlocked!");
+  }
   EXPECT_EQ(prefs.unflushedWrites(), 0);
 }
 
@@ -113,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(Items, VideoTest,
                                            Videos{"Crown", 3, 0, true},
                                            Videos{"Gold", 1, -1, true}),
                          CaseName());  // already at 0
+
+TEST_F(ShopTest, TheSelectedTabIsMarked) {
+  OpenShop();
+  auto tabColor = [&](const char* tab) {
+    return runtime->Find("Canvas")->transform().Find(std::string("SafeArea/") + tab)->gameObject().GetComponent<Image>()->color;
+  };
+  const PanelSwitch& lists = *runtime->FindAll<PanelSwitch>().front();
+  EXPECT_EQ(tabColor("HatsTab"), lists.selectedTabColor);
+  EXPECT_EQ(tabColor("SkinsTab"), lists.tabColor);
+  Tap(Place("SafeArea/PetsTab"));
+  EXPECT_EQ(tabColor("PetsTab"), lists.selectedTabColor);
+  EXPECT_EQ(tabColor("HatsTab"), lists.tabColor);
+}
 
 TEST_F(ShopTest, AVideoClosedBeforeItPaysLeavesTheTile) {
   OpenShop();

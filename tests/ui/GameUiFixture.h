@@ -10,6 +10,7 @@
 #include "support/KeptManagers.h"
 #include "TestContent.h"
 #include "level/LevelManager.h"
+#include "platform/strings.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -36,7 +37,10 @@ class GameUiFixture : public ::testing::Test, public HeadlessHarness {
     // The start-up sequence stays off: each test sets the progress it needs.
     game = KeepManagers<AdManager, AnalyticsManager>(*runtime);
   }
-  void TearDown() override { Stop(); }
+  void TearDown() override {
+    Stop();
+    Strings::SetLanguage(Strings::kFallback);
+  }
 
   // Writes and loads a level scene, then runs its first frame.
   void PlayLevel(int level, int bonusMoney = 100, int crewmates = 2) {

@@ -9,11 +9,19 @@ namespace {
 using HudTest = GameUiFixture;
 
 TEST_F(HudTest, ShowsTheLevelAndTheCrewBeforePlayStarts) {
+  Strings::SetLanguage("zh");
   PlayLevel(12, 100, 7);
   EXPECT_EQ(hud->txtLevel->text, "关卡12");
   EXPECT_EQ(hud->txtNumVremate->text, "07");
   EXPECT_FALSE(hud->inGameUI->activeSelf());
   EXPECT_EQ(game->gameState, GameState::Start);
+}
+
+TEST_F(HudTest, TheLevelReadsInEnglishWithTheEnglishTable) {
+  Strings::SetLanguage("en");
+  PlayLevel(12);
+  EXPECT_EQ(hud->txtLevel->text, "Level 12");
+  EXPECT_EQ(UiPart<Text>("SafeArea/TapToStart/Label").text, "Tap to play");
 }
 
 TEST_F(HudTest, TheStartPanelStartsPlayAndShowsTheHud) {

@@ -73,6 +73,7 @@ TEST_F(LabelsTest, TheMoneyLabelStartsCountingAgainAfterARefresh) {
 }
 
 TEST_F(LabelsTest, TheLevelLabelsReadLevelAndNumber) {
+  Strings::SetLanguage("zh");
   PlayLevel(12);
   Text* label = MakeLabel("");
   GameObject& holder = *runtime->CreateObject("Level");

@@ -32,7 +32,7 @@ class SafeAreaTest : public GameUiFixture, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(SafeAreaTest, InsetsThePanelOnTheScreensLongSides) {
+TEST_P(SafeAreaTest, InsetsThePanelOnAllFourSides) {
   const SafeCase& c = GetParam();
   Screen::Set(c.width, c.height, c.safe);
   SafeAreaCanvas* fit = MakePanel();
@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SafeCase{1920, 1080, Rect{0, 0, 1920, 1080}, {0, 0}, {0, 0}},
                       // The upper inset is taken from the panel already shortened by the lower one.
                       SafeCase{1080, 2000, Rect{0, 50, 1080, 1850}, {0, 50}, {0, -97.5f}},
-                      // Sides stay whole in portrait, bottom and top in landscape.
-                      SafeCase{1080, 2000, Rect{30, 0, 1020, 2000}, {0, 0}, {0, 0}},
-                      SafeCase{2340, 1080, Rect{100, 40, 2140, 1000}, {100, 0}, {2240.0f * 2240 / 2340 - 2240, 0}}),
+                      // The short sides come off the panel's whole size.
+                      SafeCase{1080, 2000, Rect{30, 0, 1020, 2000}, {30, 0}, {-30, 0}},
+                      SafeCase{2340, 1080, Rect{100, 40, 2140, 1000}, {100, 40}, {2240.0f * 2240 / 2340 - 2240, -40}}),
                          CaseName());
 
 TEST_F(SafeAreaTest, ASecondFittingStartsFromTheFirstOnesOffsets) {

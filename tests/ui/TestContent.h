@@ -20,6 +20,7 @@ class TestContent {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "scenes");
     std::filesystem::create_directory_symlink(Shipped() / "templates", dir_ / "templates");
+    std::filesystem::create_directory_symlink(Shipped() / "strings", dir_ / "strings");
     std::filesystem::create_symlink(Shipped() / "settings.json", dir_ / "settings.json");
   }
   ~TestContent() { std::filesystem::remove_all(dir_); }

@@ -114,6 +114,31 @@ INSTANTIATE_TEST_SUITE_P(Steps, BonusBarTest,
                                            BonusStep{80, "100%", 1.0f, true, 0}),
                          CaseName());
 
+// While the bar moves the label reads whole percent only, rising, between the two stored values.
+TEST_F(WinPopupTest, TheBarLabelReadsWholePercentWhileItFills) {
+  game->processBonus = 40;
+  PlayLevel(5);
+  Tap("SafeArea/TapToStart");
+  LevelManager::Instance->EndLevel(true);
+  Seconds(LevelManager::kEndDelay);
+  int last = 40, seen = 0;
+  while (!hud->winPopup->activeSelf() || game->processBonus == 40) {
+    Frame();
+    const std::string shown = Shown("Bonus/PercentText");
+    if (!hud->winPopup->activeSelf() || game->processBonus != 40) continue;
+    ASSERT_EQ(shown.find('.'), std::string::npos) << shown;
+    const int percent = std::stoi(shown);
+    EXPECT_GE(percent, last);
+    EXPECT_LE(percent, 60);
+    last = percent;
+    ++seen;
+  }
+  EXPECT_GT(seen, 5) << "the fill is seen frame by frame";
+  EXPECT_EQ(Shown("Bonus/PercentText"), "60%");
+  EXPECT_EQ(Shown("Heading"), "Victory");
+  EXPECT_EQ(Shown("Unlocks"), "Fill the bar to unlock a new item");
+}
+
 TEST_F(WinPopupTest, AFullBarChoosesANewBonusItemWhenTheLevelIsLeft) {
   WinWithBonusBarAt(80);
   EXPECT_EQ(game->currentItemBonus, "Old");

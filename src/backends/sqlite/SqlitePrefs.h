@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/MapPrefs.h"
+#include "platform/prefs/MapPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

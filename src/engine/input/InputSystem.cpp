@@ -51,6 +51,9 @@ void InputSystem::Apply(const InputEvent& e) {
     case InputEvent::Kind::KeyboardDirection:
       state_.keyboardDirection = e.value;
       break;
+    case InputEvent::Kind::ApplicationPause:
+      if (Runtime::Exists()) Runtime::Get().SendApplicationPause(e.value.x > 0);
+      break;
   }
 }
 

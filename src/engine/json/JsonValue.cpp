@@ -195,6 +195,11 @@ const JsonValue& JsonValue::At(std::size_t index) const {
   return impl_->items[index];
 }
 
+const std::string& JsonValue::NameAt(std::size_t index) const {
+  assert(index < impl_->names.size() && "JsonValue::NameAt past the end or not an object");
+  return impl_->names[index];
+}
+
 bool JsonValue::Get(int& out) const {
   return impl_->kind == Impl::Kind::Integer && ParseWhole(impl_->text, out);
 }

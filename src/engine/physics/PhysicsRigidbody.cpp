@@ -14,6 +14,21 @@ void Rigidbody::SetAngularVelocity(Vec3 angularVelocity) {
   angularVelocitySet_ = true;
 }
 
+Rigidbody::Requests Rigidbody::TakeRequests() {
+  Requests taken;
+  if (velocitySet_) taken.velocity = velocity_;
+  if (angularVelocitySet_) taken.angularVelocity = angularVelocity_;
+  taken.torqueImpulse = torqueImpulse_;
+  velocitySet_ = angularVelocitySet_ = false;
+  torqueImpulse_ = Vec3(0.0f);
+  return taken;
+}
+
+void Rigidbody::StoreStepResult(Vec3 velocity, Vec3 angularVelocity) {
+  velocity_ = velocity;
+  angularVelocity_ = angularVelocity;
+}
+
 void Rigidbody::OnEnable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) world->AddBody(*this);
 }

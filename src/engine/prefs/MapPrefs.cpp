@@ -1,4 +1,4 @@
-#include "engine/prefs/MapPrefs.h"
+#include "platform/prefs/MapPrefs.h"
 
 namespace ch {
 

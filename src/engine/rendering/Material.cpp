@@ -15,6 +15,7 @@ Texture* Material::GetTexture(const std::string& property) const {
 std::unique_ptr<Material> Material::Copy() const {
   auto copy = std::make_unique<Material>();
   copy->name = name;
+  copy->surface = surface;
   copy->colors_ = colors_;
   copy->textures_ = textures_;
   return copy;

@@ -16,6 +16,8 @@ void Canvas::OnEnable() { CanvasRegistry::Add(this); }
 
 void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 
+const std::vector<const Canvas*>& Canvas::ShownTopmostFirst() { return CanvasRegistry::TopmostFirst(); }
+
 const Canvas* Canvas::rootCanvas() const {
   const Canvas* root = this;
   for (const Transform* t = transform().parent(); t; t = t->parent())

@@ -12,6 +12,8 @@ CH_REGISTER_COMPONENT(CanvasScaler);
 float CanvasScaler::ScaleFactor(int screenWidth, int screenHeight) const {
   if (screenWidth <= 0 || screenHeight <= 0 || !(referenceResolution.x > 0) || !(referenceResolution.y > 0))
     return 1.0f;
+  if (matchShorterSide)
+    return float(std::min(screenWidth, screenHeight)) / std::min(referenceResolution.x, referenceResolution.y);
   float logWidth = std::log2(float(screenWidth) / referenceResolution.x);
   float logHeight = std::log2(float(screenHeight) / referenceResolution.y);
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -23,6 +25,7 @@ void CanvasScaler::ReadFields(FieldReader& fields) {
   if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) fields.Reject("must be above 0 in both directions");
   fields.Optional("matchWidthOrHeight", matchWidthOrHeight);
   if (!(matchWidthOrHeight >= 0 && matchWidthOrHeight <= 1)) fields.Reject("must be from 0 to 1");
+  fields.Optional("matchShorterSide", matchShorterSide);
 }
 
 }  // namespace ch

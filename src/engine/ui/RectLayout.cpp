@@ -1,38 +1,12 @@
 #include "engine/ui/RectLayout.h"
 
-#include <algorithm>
-
 namespace ch {
-
-Rect UiPlace::canvasRect() const {
-  Vec2 a = pivot + scale * Vec2(local.x, local.y);
-  Vec2 b = pivot + scale * Vec2(local.x + local.width, local.y + local.height);
-  Vec2 lo = glm::min(a, b);
-  Vec2 hi = glm::max(a, b);
-  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
-UiPlace RectLayout::RootPlace(const Canvas& root) {
-  Vec2 size = root.size();
-  return UiPlace{size * 0.5f, Vec2(1.0f), Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
-}
-
-UiPlace RectLayout::ChildPlace(const UiPlace& parent, const GameObject& child, const RectTransform* rect) {
-  const Transform& t = child.transform();
-  Vec2 local = rect ? rect->LocalPositionIn(parent.local) : Vec2(t.localPosition);
-  return UiPlace{parent.pivot + parent.scale * local, parent.scale * Vec2(t.localScale),
-                 rect ? rect->RectIn(parent.local) : parent.local};
-}
-
-UiPlace RectLayout::ChildPlace(const UiPlace& parent, const GameObject& child) {
-  return ChildPlace(parent, child, child.GetComponent<RectTransform>());
-}
 
 UiPlace RectLayout::PlaceOf(const GameObject& object) {
   const auto* canvas = object.GetComponent<Canvas>();
-  if (canvas && canvas->isRootCanvas()) return RootPlace(*canvas);
+  if (canvas && canvas->isRootCanvas()) return UiPlace::OfRoot(*canvas);
   const Transform* parent = object.transform().parent();
-  return ChildPlace(parent ? PlaceOf(parent->gameObject()) : UiPlace{}, object);
+  return (parent ? PlaceOf(parent->gameObject()) : UiPlace{}).Child(object);
 }
 
 const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
@@ -42,7 +16,7 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
   return root;
 }
 
-void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), RootPlace(root)); }
+void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root)); }
 
 void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
   const Transform& t = parent.transform();
@@ -51,7 +25,7 @@ void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
     if (child.destroyed()) continue;
     auto* rect = child.GetComponent<RectTransform>();
     if (rect) rect->Sync(place.local);
-    SyncChildren(child, ChildPlace(place, child, rect));
+    SyncChildren(child, place.Child(child, rect));
   }
 }
 

@@ -3,23 +3,9 @@
 
 namespace ch {
 
-// Where a UI element sits in its root canvas: the canvas point of its pivot, the scale that it
-// and its ancestors apply, and its rectangle in its own space (origin at the pivot, unscaled).
-struct UiPlace {
-  Vec2 pivot{0.0f};
-  Vec2 scale{1.0f};
-  Rect local;
-  // The rectangle in canvas units from the canvas's lower left corner.
-  Rect canvasRect() const;
-};
-
 // The layout rules of ui.h applied to the hierarchy.
 class RectLayout {
  public:
-  static UiPlace RootPlace(const Canvas& root);
-  // The place of `child` inside its parent's place; `rect` is the child's RectTransform or null.
-  static UiPlace ChildPlace(const UiPlace& parent, const GameObject& child, const RectTransform* rect);
-  static UiPlace ChildPlace(const UiPlace& parent, const GameObject& child);
   // Walks up to the root canvas. An element outside every canvas lies in an empty rectangle at
   // its topmost ancestor's origin.
   static UiPlace PlaceOf(const GameObject& object);

@@ -41,7 +41,7 @@ Vec2 RectTransform::LocalPositionIn(const Rect& parentRect) const {
 }
 
 Rect RectTransform::rect() const {
-  if (canvas() && canvas()->isRootCanvas()) return RectLayout::RootPlace(*canvas()).local;
+  if (canvas() && canvas()->isRootCanvas()) return UiPlace::OfRoot(*canvas()).local;
   return RectIn(ParentRect());
 }
 

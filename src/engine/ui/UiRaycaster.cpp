@@ -55,7 +55,7 @@ GameObject* UiRaycaster::HitBelow(const GameObject& object, const UiPlace& place
   for (int i = t.childCount() - 1; i >= 0; --i) {
     const GameObject& child = t.GetChild(i)->gameObject();
     if (!child.activeSelf() || child.destroyed()) continue;
-    UiPlace childPlace = RectLayout::ChildPlace(place, child, child.GetComponent<RectTransform>());
+    UiPlace childPlace = place.Child(child);
     if (GameObject* hit = HitBelow(child, childPlace, canvasPoint)) return hit;
   }
   const auto* rect = object.GetComponent<RectTransform>();

@@ -1,3 +1,4 @@
+#include "platform/strings.h"
 #include "platform/ui.h"
 
 namespace ch {
@@ -7,6 +8,7 @@ CH_REGISTER_COMPONENT(Text);
 void Text::ReadFields(FieldReader& fields) {
   Graphic::ReadFields(fields);
   fields.Optional("text", text);
+  if (fields.Optional("key", key)) text = Strings::Get(key);
   fields.Optional("fontSize", fontSize);
   if (fontSize <= 0) fields.Reject("must be above 0");
   fields.Optional("alignment", alignment);

@@ -57,4 +57,26 @@ TEST(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
   std::filesystem::remove_all(dir);
 }
 
+// A run that ends on its own before any --seconds (the bot's last level here) still saves the
+// last frame it drew.
+TEST(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
+  if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+    GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("crewhunt-early-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string shot = (dir / "last.png").string();
+  std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" +
+                        std::string(CH_BINARY) + "' --autoplay --levels 1 --lang zh --screenshot '" + shot +
+                        "' --data-dir '" + (dir / "data").string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* rgb = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
+  EXPECT_EQ(width, 720);
+  EXPECT_EQ(height, 1280);
+  stbi_image_free(rgb);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

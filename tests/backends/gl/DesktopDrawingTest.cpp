@@ -67,6 +67,19 @@ class DesktopDrawingTest : public ::testing::Test {
   std::unique_ptr<test::DesktopScene> scene;
 };
 
+// The font is baked with the characters of every string table at start, so no label waits for
+// a glyph and none draws as '?'.
+TEST_F(DesktopDrawingTest, TheFontAtlasHoldsEveryCharacterOfEveryTable) {
+  const std::string all = Strings::AllCharacters(CH_CONTENT_DIR);
+  ASSERT_FALSE(all.empty());
+  const FontAtlas& font = test::DesktopOnce::Get().renderer.font();
+  for (std::size_t i = 0; i < all.size();) {
+    const std::size_t at = i;
+    const uint32_t codepoint = FontAtlas::NextCodepoint(all, i);
+    EXPECT_TRUE(font.Holds(codepoint)) << "'" << all.substr(at, i - at) << "' is not in the atlas";
+  }
+}
+
 TEST_F(DesktopDrawingTest, TheWindowIsThePortraitScreen) {
   EXPECT_EQ(Screen::width(), 720);
   EXPECT_EQ(Screen::height(), 1280);

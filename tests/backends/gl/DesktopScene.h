@@ -10,6 +10,7 @@
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
 #include "platform/rendering.h"
+#include "platform/strings.h"
 #include "platform/ui.h"
 
 namespace ch::test {
@@ -32,7 +33,7 @@ struct DesktopOnce {
     WindowSettings settings;
     settings.vsync = false;
     ProceduralContent::Build(CH_CONTENT_DIR);
-    ready = SdlWindow::DisplayAvailable(error) && window.Open(settings, error) && renderer.Init(error);
+    ready = SdlWindow::DisplayAvailable(error) && window.Open(settings, error) && renderer.Init(Strings::AllCharacters(CH_CONTENT_DIR), error);
   }
 };
 

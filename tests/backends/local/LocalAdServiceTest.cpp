@@ -51,6 +51,20 @@ TEST_F(LocalAds, AVideoIsReadyAfterItsLoadAndAgainAfterEachShow) {
   EXPECT_TRUE(service.IsRewardedVideoAvailable());
 }
 
+TEST_F(LocalAds, ATapOnTheCallToActionIsAClickWhileTheVideoPlays) {
+  service.Init("5f3c9a1e");
+  Seconds(1.1f);
+  service.Click();
+  service.ShowRewardedVideo();
+  Seconds(1.5f);
+  EXPECT_NEAR(service.progress(), 0.5f, 0.02f);
+  service.Click();
+  Seconds(1.0f / 60.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"opened", "clicked"})) << "a click with no video on screen is dropped";
+  Seconds(2.0f);
+  EXPECT_EQ(service.progress(), 0.0f);
+}
+
 TEST_F(LocalAds, ClosingBeforeTheEndPaysNothing) {
   service.Init("5f3c9a1e");
   Seconds(1.1f);

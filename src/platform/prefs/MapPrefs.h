@@ -10,7 +10,8 @@
 namespace ch {
 
 // The reads of a preferences store that holds every value in memory, an integer or a text by
-// key. The stores differ in what a change does besides updating the map.
+// key: the common part of the stores behind prefs.h, which differ in what a change does besides
+// updating the map.
 class MapPrefs : public Prefs {
  public:
   int GetInt(const std::string& key, int fallback = 0) const override;

@@ -1,4 +1,4 @@
-#include "content/Mesh.h"
+#include "platform/rendering.h"
 
 namespace ch {
 
