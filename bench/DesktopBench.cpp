@@ -26,6 +26,7 @@
 #include "backends/sdl/SdlWindow.h"
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/prefs.h"
 #include "platform/strings.h"
 #include "services/DeploymentSettings.h"
@@ -173,6 +174,7 @@ BENCHMARK(BM_DesktopHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(90
 
 void BM_ContentBuild(benchmark::State& state) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  InstalledServices services({.clock = &runtime});
   for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR));
 }
 BENCHMARK(BM_ContentBuild)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

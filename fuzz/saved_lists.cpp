@@ -9,6 +9,7 @@
 
 #include "FuzzFolder.h"
 #include "backends/headless/MemoryPrefs.h"
+#include "platform/Services.h"
 #include "platform/json.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
@@ -72,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const auto [saved, catalogue] = ch::fuzz::SplitAtRule(std::string(reinterpret_cast<const char*>(data), size));
   ch::MemoryPrefs prefs;
   for (const char* key : kListKeys) prefs.SetString(key, saved);
-  ch::Prefs::Install(&prefs);
   {
     ch::Runtime runtime({CH_CONTENT_DIR, 1});
+    const ch::InstalledServices services({.prefs = &prefs, .clock = &runtime});
     ch::GameObject* managers = runtime.CreateObject("Managers");
     managers->AddComponent<ch::GameManager>();
     auto* items = managers->AddComponent<ch::ItemDataManager>();
@@ -85,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     items->LoadData();
     if (StoredLists(prefs) != first) Fail("a second start-up changed the stored lists", first + StoredLists(prefs));
   }
-  ch::Prefs::Install(nullptr);
   ch::GameManager::Instance = nullptr;
   ch::ItemDataManager::Instance = nullptr;
   return 0;

@@ -27,9 +27,9 @@ struct PlatformDevices {
 };
 
 // Everything one run of the game needs behind the platform headers: the local services, the
-// preferences, physics, navigation, tweens, input and the runtime that drives them. Services are
-// installed before the runtime exists and emptied after everything is gone, since components
-// talk to them until their last OnDestroy.
+// preferences, physics, navigation, tweens, input and the runtime that drives them. Their table of
+// Services is installed once, before the first object exists, and emptied after everything is
+// gone, since components talk to them until their last OnDestroy.
 class Platform {
  public:
   Platform(const std::string& dataDir, const std::string& contentDir, unsigned long long seed, PlatformDevices devices);

@@ -107,18 +107,18 @@ std::vector<CatalogueItem> ItemIcons::ReadCatalogue(const std::string& contentDi
   }
   std::stringstream text;
   text << in.rdbuf();
-  JsonValue root;
+  JsonDocument document;
   std::string error;
-  const JsonValue* data = nullptr;
-  if (!JsonValue::Parse(text.str(), root, error) || !(data = root.Member("data")) || !data->isArray()) {
+  JsonValue data;
+  if (!JsonDocument::Parse(text.str(), document, error) || !(data = document.root().Member("data")) || !data.isArray()) {
     Log::Error("catalogue ", path, ": ", error.empty() ? "no \"data\" array" : error, "; its items get no pictures");
     return items;
   }
-  for (std::size_t i = 0; i < data->size(); ++i) {
-    const JsonValue* id = data->At(i).Member("id");
-    const JsonValue* name = data->At(i).Member("name");
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const JsonValue id = data.At(i).Member("id");
+    const JsonValue name = data.At(i).Member("name");
     CatalogueItem item;
-    if (id && name && id->Get(item.id) && name->Get(item.name)) items.push_back(std::move(item));
+    if (id && name && id.Get(item.id) && name.Get(item.name)) items.push_back(std::move(item));
   }
   return items;
 }

@@ -15,6 +15,7 @@ namespace ch {
 CH_REGISTER_COMPONENT(Crewmate);
 
 void Crewmate::ReadFields(FieldReader& fields) {
+  fields.Require<LevelManager>("LevelManager");  // which counts the tasks and the deaths
   fields("mAnimator", mAnimator);
   fields("listTask", listTask);
   fields("moveSpeed", moveSpeed);

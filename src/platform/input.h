@@ -40,16 +40,16 @@ struct InputState {
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
-// The latest system made is the one the Input facade reads.
+// The one in the installed Services is the one the Input facade reads.
 class InputSystem : public FrameSystem {
  public:
   explicit InputSystem(InputSource& source);
-  ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
   void BeginFrame() override;
   const InputState& state() const { return state_; }
+  // The system of the installed Services, or nullptr.
   static InputSystem* current();
 
  private:

@@ -9,37 +9,50 @@
 // any order, leaves missing members at their defaults and ignores unknown ones. Malformed text
 // or a member of the wrong kind fails with a message, never a crash, and leaves the record as
 // it was.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace ch {
 
-// A parsed JSON value (opaque; the parser stays out of game code).
+// Every JSON text the game reads (records, scenes, templates, catalogues, settings) may nest
+// arrays and objects this deep, far beyond any real file; deeper text is refused rather than
+// risking the stack.
+constexpr std::size_t kJsonMaxDepth = 256;
+
+// Content files written by hand may hold // and /* */ comments; stored records may not.
+enum class JsonComments { Refused, Allowed };
+
+// A value inside a parsed JsonDocument, valid while the document lives. A default-made value
+// stands for "no value", as Member returns for an absent member: it is of no kind, has no
+// members or elements, and every Get of it fails.
 class JsonValue {
  public:
-  JsonValue();
-  ~JsonValue();
-  JsonValue(JsonValue&&) noexcept;
-  JsonValue& operator=(JsonValue&&) noexcept;
-  // Parses `text`; on failure returns false and sets `error` (with line and column).
-  static bool Parse(const std::string& text, JsonValue& out, std::string& error);
+  JsonValue() = default;
+  // The value behind `node()` of another JsonValue, for readers that keep untyped handles.
+  explicit JsonValue(const void* node) : node_(node) {}
+  explicit operator bool() const { return node_ != nullptr; }
+  const void* node() const { return node_; }
 
   bool isNull() const;
   bool isObject() const;
   bool isArray() const;
-  // The member's value, or nullptr when absent (or when this is not an object). When a name
+  bool isString() const;
+  // The member's value, or no value when absent (or when this is not an object). When a name
   // repeats, the last one counts.
-  const JsonValue* Member(const std::string& name) const;
+  JsonValue Member(std::string_view name) const;
   // Number of elements of an array or members of an object.
   std::size_t size() const;
-  const JsonValue& At(std::size_t index) const;
-  // The name of an object's member at `index` (members in file order).
+  // An array's element, or an object's member value, in the order written.
+  JsonValue At(std::size_t index) const;
+  // An object's member name, in the order written.
   const std::string& NameAt(std::size_t index) const;
-  // Each Get succeeds only for a value of exactly that kind: an integer token that fits an int;
-  // any number that fits a float; true or false; a string.
+  // Each Get succeeds only for a value of exactly that kind: an integer that fits an int; any
+  // number that fits a float; true or false; a string.
   bool Get(int& out) const;
   bool Get(bool& out) const;
   bool Get(float& out) const;
@@ -49,15 +62,37 @@ class JsonValue {
   std::string Describe() const;
 
  private:
+  const void* node_ = nullptr;
+};
+
+// Parsed JSON text (opaque; the parser stays out of game code).
+class JsonDocument {
+ public:
+  JsonDocument();
+  ~JsonDocument();
+  JsonDocument(JsonDocument&&) noexcept;
+  JsonDocument& operator=(JsonDocument&&) noexcept;
+  // Parses `text`; on failure of any kind returns false and sets `error` (with line and column
+  // where the parser knows them).
+  static bool Parse(const std::string& text, JsonDocument& out, std::string& error,
+                    JsonComments comments = JsonComments::Refused);
+  JsonValue root() const;
+
+ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
-// Builds compact JSON text. Strings keep their UTF-8; a byte that is not valid UTF-8 is written
-// as U+FFFD so the text always parses. A float is written in its shortest form that reads back
-// to the same value; NaN and infinities have no JSON form and are written as null.
+// Builds compact JSON text, members in the order given (a repeated key keeps its first place
+// and takes the last value). Strings keep their UTF-8; bytes that are not valid UTF-8 are
+// written as U+FFFD so the text always parses. A float is written in its shortest form that
+// reads back to the same value; NaN and infinities have no JSON form and are written as null.
 class JsonWriter {
  public:
+  JsonWriter();
+  ~JsonWriter();
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -68,13 +103,11 @@ class JsonWriter {
   void Value(float v);
   void Value(const std::string& v);
   void Null();
-  const std::string& text() const { return out_; }
+  std::string text() const;
 
  private:
-  void Separate();
-  std::string out_;
-  std::vector<bool> first_;
-  bool afterKey_ = false;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 namespace json_detail {
@@ -109,8 +142,8 @@ struct ReadVisitor {
   bool ok = true;
   template <class T>
   void operator()(const char* name, T& value) {
-    const JsonValue* m = v.Member(name);
-    if (ok && m && !Read(*m, value, error)) {
+    const JsonValue m = v.Member(name);
+    if (ok && m && !Read(m, value, error)) {
       error = std::string("member \"") + name + "\": " + error;
       ok = false;
     }
@@ -191,10 +224,10 @@ std::string ToJson(const T& record) {
 // `record` unchanged.
 template <class T>
 bool FromJson(const std::string& text, T& record, std::string& error) {
-  JsonValue root;
-  if (!JsonValue::Parse(text, root, error)) return false;
+  JsonDocument document;
+  if (!JsonDocument::Parse(text, document, error)) return false;
   T result = record;
-  if (!json_detail::Read(root, result, error)) return false;
+  if (!json_detail::Read(document.root(), result, error)) return false;
   record = std::move(result);
   return true;
 }

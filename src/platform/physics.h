@@ -127,7 +127,7 @@ struct RaycastHit {
 
 enum class QueryTriggers { Ignore, Collide };
 
-// The physics world behind the components: the latest one made is the one they use.
+// The physics world behind the components: the one in the installed Services.
 class PhysicsWorld {
  public:
   virtual ~PhysicsWorld();

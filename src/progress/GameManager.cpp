@@ -4,15 +4,10 @@
 
 #include "platform/json.h"
 #include "platform/prefs.h"
-#include "platform/ui.h"
 #include "progress/Constant.h"
 #include "progress/DamagedPrefs.h"
 #include "progress/ItemDataManager.h"
 #include "progress/StoredRange.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "ui/SplashScreen.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
@@ -83,13 +78,11 @@ void GameManager::LoadCatalogue() {
 }
 
 void GameManager::StartAds() {
-  if (AdManager* ads = AdManager::Instance.get()) ads->RequestAdsAtStartGame();
-  else Log::Error("start-up: the scene has no AdManager; no rewarded videos this run");
+  if (!onStartAds.Raise()) Log::Error("start-up: the scene has no AdManager; no rewarded videos this run");
 }
 
 void GameManager::StartAnalytics() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->InitAnalytics();
-  else Log::Error("start-up: the scene has no AnalyticsManager; analytics stay off this run");
+  if (!onStartAnalytics.Raise()) Log::Error("start-up: the scene has no AnalyticsManager; analytics stay off this run");
 }
 
 void GameManager::LoadCurrentLevel() {
@@ -97,12 +90,7 @@ void GameManager::LoadCurrentLevel() {
   Runtime::Get().LoadScene("Level_" + std::to_string(currentLevel));
 }
 
-void GameManager::RaiseLoadingBar() {
-  SplashScreen* splash = SplashScreen::Instance.get();
-  if (!splash || !splash->sliderLoading) return;
-  Slider& bar = *splash->sliderLoading;
-  bar.SetValue(bar.value() + kLoadingStep);
-}
+void GameManager::RaiseLoadingBar() { onLoadingStep.Raise(kLoadingStep); }
 
 void GameManager::LoadData() {
   LoadProgress();
@@ -257,7 +245,7 @@ void GameManager::GetProcessBonus(int _percent) {
 
 void GameManager::GetBonus() {
   processBonus = 0;
-  if (UIManager* ui = UIManager::Instance.get()) ui->OnFullBonus();
+  onFullBonus.Raise();
 }
 
 void GameManager::GetRandomBonusReward() {

@@ -4,9 +4,10 @@
 
 #include "platform/rendering.h"
 #include "platform/scene.h"
+#include "platform/scene/Signal.h"
+#include "platform/scene/Singleton.h"
 #include "progress/GameState.h"
 #include "progress/ListItemData.h"
-#include "progress/Singleton.h"
 #include "progress/TypeItem.h"
 
 namespace ch {
@@ -18,6 +19,13 @@ struct StoredRange;
 // item lists, and answers icon and texture look-ups for items.
 class GameManager : public Component, public Singleton<GameManager> {
  public:
+  // What the progress tells the managers and screens above it: the start-up sequence's steps
+  // (the loading bar's rise, then the ads and the analytics to start) and the full bonus bar.
+  static inline Signal<float> onLoadingStep;
+  static inline Signal<> onStartAds;
+  static inline Signal<> onStartAnalytics;
+  static inline Signal<> onFullBonus;
+
   GameState gameState = GameState::Start;
   int currentMoney = 0;
   int processBonus = 0;

@@ -5,14 +5,14 @@
 #include "progress/TypeAds.h"
 #include "services/AnalyticsManager.h"
 #include "services/DeploymentSettings.h"
-#include "shop/ItemInShop.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(AdManager);
 
-void AdManager::Awake() { TakeInstance(); }
+void AdManager::Awake() {
+  if (TakeInstance()) GameManager::onStartAds.Listen(this, [this] { RequestAdsAtStartGame(); });
+}
 
 // Only the manager that holds the slot listens; a copy on its way out must not pay rewards.
 void AdManager::OnEnable() {
@@ -43,12 +43,12 @@ void AdManager::ShowRewardAd(TypeReward type) {
   AdService::Get().ShowRewardedVideo();
 }
 
-void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
+void AdManager::ShowRewardAd(TypeReward type, AdRewardTarget* tile) {
   if (!HasReward()) return;
   typeReward = type;
   currentItem = tile;
-  currentRecord_ = tile ? tile->item : nullptr;
-  if (tile) currentItemType_ = tile->type;
+  currentRecord_ = tile ? tile->RewardRecord() : nullptr;
+  if (tile) currentItemType_ = tile->RewardKind();
   lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
@@ -75,7 +75,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
 void AdManager::PayItem() {
   if (!currentRecord_) return;
   const bool wasLocked = !currentRecord_->unlocked;
-  if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
+  if (AdRewardTarget* tile = currentItem.get()) tile->OnWatchAdsDone();
   else GameManager::Instance->CreditWatchedAd(*currentRecord_, currentItemType_);
   lastPayout = wasLocked && currentRecord_->unlocked ? AdPayout::ItemUnlocked : AdPayout::ItemStep;
 }
@@ -83,7 +83,7 @@ void AdManager::PayItem() {
 void AdManager::PayItemBonus() {
   GameManager& game = *GameManager::Instance;
   lastPayout = AdPayout::ItemBonus;
-  if (UIManager* ui = UIManager::Instance.get()) ui->ShowGacha(game.currentItemBonus, game.currentTypeItem);
+  onItemBonusPaid.Raise(game.currentItemBonus, game.currentTypeItem);
   game.UnlockItemBonus();
 }
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "progress/Singleton.h"
+#include "platform/scene/Signal.h"
+#include "platform/scene/Singleton.h"
 #include "progress/ItemData.h"
 #include "progress/TypeItem.h"
 #include "progress/TypeReward.h"
+#include "services/AdRewardTarget.h"
 
 namespace ch {
-
-class ItemInShop;
 
 // What the last rewarded video paid, for the note shown after it.
 enum class AdPayout { Nothing, ItemStep, ItemUnlocked, ItemBonus };
@@ -20,8 +20,12 @@ enum class AdPayout { Nothing, ItemStep, ItemUnlocked, ItemBonus };
 // video has been watched to the end.
 class AdManager : public Component, public Singleton<AdManager> {
  public:
+  // The bonus item's video has paid out, with the item's name and kind; the item is unlocked
+  // right after the listeners have heard it.
+  static inline Signal<const std::string&, TypeItem> onItemBonusPaid;
+
   TypeReward typeReward = TypeReward::None;
-  Ref<ItemInShop> currentItem;
+  Ref<AdRewardTarget> currentItem;
   AdPayout lastPayout = AdPayout::Nothing;
 
   void Awake() override;
@@ -31,7 +35,7 @@ class AdManager : public Component, public Singleton<AdManager> {
   void RequestAdsAtStartGame();
   bool HasReward() const;
   void ShowRewardAd(TypeReward type);
-  void ShowRewardAd(TypeReward type, ItemInShop* tile);
+  void ShowRewardAd(TypeReward type, AdRewardTarget* tile);
 
   void RewardAd_OnAdOpening();
   void RewardAd_OnAdClick(const std::string& placement);

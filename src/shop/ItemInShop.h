@@ -6,13 +6,14 @@
 #include "platform/ui.h"
 #include "progress/ItemData.h"
 #include "progress/TypeItem.h"
+#include "services/AdRewardTarget.h"
 
 namespace ch {
 
 // One tile of the cosmetics shop: a locked item offers buying with money and unlocking by
 // rewarded videos (buyGroup); an unlocked one offers equipping and taking off (useGroup). Any
 // item can be tried on the preview character. Every change is saved at once.
-class ItemInShop : public Component {
+class ItemInShop : public AdRewardTarget {
  public:
   Ref<GameObject> buyGroup;
   Ref<GameObject> useGroup;
@@ -44,7 +45,9 @@ class ItemInShop : public Component {
   // Unlocks the item and saves its list.
   void GetItem();
   // A video this tile asked for has paid out.
-  void OnWatchAdsDone();
+  void OnWatchAdsDone() override;
+  std::shared_ptr<ItemData> RewardRecord() const override { return item; }
+  TypeItem RewardKind() const override { return type; }
 
  private:
   void SaveList();

@@ -21,6 +21,7 @@ void ItemShopManager::Start() {
 void ItemShopManager::OnDestroy() { ReleaseInstance(); }
 
 void ItemShopManager::ReadFields(FieldReader& fields) {
+  fields.Require<GameManager>("GameManager");  // kept from the loading scene: what the player owns
   fields("itemTemplate", itemTemplate);
   fields("contentHats", contentHats);
   fields("contentSkins", contentSkins);

@@ -1,6 +1,6 @@
 #include "ui/CounterText.h"
 
-#include <algorithm>
+#include "platform/utf8.h"
 
 #include "platform/strings.h"
 
@@ -9,14 +9,10 @@ namespace ch {
 CH_REGISTER_COMPONENT(CounterText);
 
 namespace {
-// The bytes of the UTF-8 character starting at `text[at]`; a stray byte counts as one.
+// The bytes of the character starting at `text[at]`; a broken byte counts as one.
 std::size_t CharacterLength(const std::string& text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 1;
-  if (lead >= 0xF0) length = 4;
-  else if (lead >= 0xE0) length = 3;
-  else if (lead >= 0xC0) length = 2;
-  return std::min(length, text.size() - at);
+  const std::size_t length = Utf8SequenceLength(text, at);
+  return length == 0 ? 1 : length;
 }
 }  // namespace
 

@@ -10,7 +10,10 @@ CH_REGISTER_COMPONENT(LblLevel);
 
 std::string LblLevel::LevelText(int level) { return Strings::Format("level_label", std::to_string(level)); }
 
-void LblLevel::ReadFields(FieldReader& fields) { fields("lblLevel", lblLevel); }
+void LblLevel::ReadFields(FieldReader& fields) {
+  fields("lblLevel", lblLevel);
+  fields.Require<LevelManager>("LevelManager");  // the level shown is the level manager's
+}
 
 void LblLevel::Start() { lblLevel->text = LevelText(LevelManager::Instance->level); }
 

@@ -1,10 +1,18 @@
 #include "ui/SplashScreen.h"
 
+#include "progress/GameManager.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(SplashScreen);
 
-void SplashScreen::Awake() { TakeInstance(); }
+void SplashScreen::Awake() {
+  if (TakeInstance()) GameManager::onLoadingStep.Listen(this, [this](float step) { RaiseBar(step); });
+}
+
+void SplashScreen::RaiseBar(float step) {
+  if (sliderLoading) sliderLoading->SetValue(sliderLoading->value() + step);
+}
 
 // Leaving the loading screen is the moment to drop what start-up needed and nothing keeps.
 void SplashScreen::OnDestroy() {
@@ -12,6 +20,9 @@ void SplashScreen::OnDestroy() {
   Runtime::Get().ReleaseMemory();
 }
 
-void SplashScreen::ReadFields(FieldReader& fields) { fields("sliderLoading", sliderLoading); }
+void SplashScreen::ReadFields(FieldReader& fields) {
+  fields("sliderLoading", sliderLoading);
+  fields.Require<GameManager>("GameManager");  // whose start-up the slider shows and which moves on
+}
 
 }  // namespace ch

@@ -28,7 +28,13 @@ UIManager::UIManager() {
   RegisterInvoke("OnClickClaimGacha", &UIManager::OnClickClaimGacha);
 }
 
-void UIManager::Awake() { TakeInstance(); }
+void UIManager::Awake() {
+  if (!TakeInstance()) return;
+  LevelManager::onProgress.Listen(this, [this](float percent, int numCrew) { UpdateUIInGame(percent, numCrew); });
+  LevelManager::onShowWin.Listen(this, [this] { ShowWinPopup(); });
+  GameManager::onFullBonus.Listen(this, [this] { OnFullBonus(); });
+  AdManager::onItemBonusPaid.Listen(this, [this](const std::string& name, TypeItem type) { ShowGacha(name, type); });
+}
 
 void UIManager::Start() {
   const LevelManager& level = *LevelManager::Instance;
@@ -39,6 +45,7 @@ void UIManager::Start() {
 void UIManager::OnDestroy() { ReleaseInstance(); }
 
 void UIManager::ReadFields(FieldReader& fields) {
+  fields.Require<LevelManager>("LevelManager");  // the HUD shows the level's figures
   fields("ventButton", ventButton);
   fields("taskProcess", taskProcess);
   fields("txtNumVremate", txtNumVremate);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "platform/scene/Singleton.h"
 #include "platform/ui.h"
-#include "progress/Singleton.h"
 #include "progress/TypeItem.h"
 
 namespace ch {

@@ -4,6 +4,7 @@
 
 #include "content/CrewBodyMotion.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
@@ -13,7 +14,10 @@ namespace {
 
 class ProceduralMotionTest : public ::testing::Test {
  protected:
-  void SetUp() override { runtime = std::make_unique<Runtime>(RuntimeSettings{}); }
+  void SetUp() override {
+    runtime = std::make_unique<Runtime>(RuntimeSettings{});
+    Services::Install({.clock = runtime.get()});
+  }
   void TearDown() override {
     motion.reset();
     runtime.reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/gl/UiTexture.h"
+#include "platform/utf8.h"
 
 namespace ch {
 
@@ -37,9 +38,6 @@ class FontAtlas {
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
-
-  // Decodes one UTF-8 character at `i` and moves past it; a broken byte reads as U+FFFD.
-  static uint32_t NextCodepoint(const std::string_view text, std::size_t& i);
 
  private:
   Glyph Bake(uint32_t codepoint);

@@ -9,7 +9,7 @@ bool TextPainter::BreaksAfter(uint32_t codepoint) { return codepoint == ' ' || c
 void TextPainter::Layout(std::string_view text, float scale, float maxWidth, bool wrap) {
   codepoints_.clear();
   lines_.clear();
-  for (std::size_t i = 0; i < text.size();) codepoints_.push_back(FontAtlas::NextCodepoint(text, i));
+  for (std::size_t i = 0; i < text.size();) codepoints_.push_back(NextCodepoint(text, i));
   std::size_t begin = 0, lastBreak = 0;
   float width = 0, widthAtBreak = 0;
   for (std::size_t i = 0; i < codepoints_.size(); ++i) {

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
-#include <nlohmann/json.hpp>
+
+#include "platform/json.h"
 
 namespace ch {
 
@@ -17,15 +18,23 @@ void EventFile::Append(const std::string& line) {
 }
 
 std::string EventFile::Line(Clock::time_point when, const std::string& event, const Params& params) {
-  nlohmann::ordered_json line;
-  line["time"] = Timestamp(when);
-  line["event"] = event;
+  JsonWriter line;
+  line.BeginObject();
+  line.Key("time");
+  line.Value(Timestamp(when));
+  line.Key("event");
+  line.Value(event);
   if (!params.empty()) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : params) values[name] = value;
-    line["params"] = std::move(values);
+    line.Key("params");
+    line.BeginObject();
+    for (const auto& [name, value] : params) {
+      line.Key(name);
+      line.Value(value);
+    }
+    line.EndObject();
   }
-  return line.dump();
+  line.EndObject();
+  return line.text();
 }
 
 std::string EventFile::Timestamp(Clock::time_point when) {

@@ -1,16 +1,9 @@
 #include "platform/audio.h"
 
+#include "platform/Services.h"
+
 namespace ch {
 
-namespace {
-AudioDevice* gDevice = nullptr;
-}  // namespace
-
-void AudioDevice::Install(AudioDevice* device) {
-  gDevice = device;
-  if (device) device->SetListenerOn(AudioListener::on());
-}
-
-AudioDevice* AudioDevice::installed() { return gDevice; }
+AudioDevice* AudioDevice::installed() { return Services::Get().audio; }
 
 }  // namespace ch

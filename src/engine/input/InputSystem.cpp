@@ -1,21 +1,12 @@
 #include "platform/input.h"
 
+#include "platform/Services.h"
+
 namespace ch {
 
-namespace {
-InputSystem* gCurrent = nullptr;
-}  // namespace
+InputSystem::InputSystem(InputSource& source) : source_(source) { events_.reserve(64); }
 
-InputSystem::InputSystem(InputSource& source) : source_(source) {
-  events_.reserve(64);
-  gCurrent = this;
-}
-
-InputSystem::~InputSystem() {
-  if (gCurrent == this) gCurrent = nullptr;
-}
-
-InputSystem* InputSystem::current() { return gCurrent; }
+InputSystem* InputSystem::current() { return Services::Get().input; }
 
 void InputSystem::BeginFrame() {
   events_.clear();

@@ -1,8 +1,9 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/json.h"
 #include "platform/scene/Component.h"
 
 namespace ch {
@@ -10,7 +11,7 @@ namespace ch {
 // One source of field values: a component's "fields" in its own file, or an instance's "set"
 // written in the file that places it. Paths in it start at `fileRoot` (nullptr: the scene's top).
 struct FieldLayer {
-  const nlohmann::json* fields;
+  JsonValue fields;
   std::string file;
   GameObject* fileRoot;
 };
@@ -19,14 +20,19 @@ struct FieldLayer {
 struct PendingFields {
   Component* component;
   std::vector<FieldLayer> layers;
-  std::string where;  // "file: object 'name'" of the component's own definition
+  std::string where;  // "file: object 'path'" of the component's own definition
 };
 
 // Reads a component's fields from its layers; problems throw DataError naming file, object,
-// component and field.
+// component and field. A member that the component never asks for is an error too: it is most
+// likely a misspelt field whose value would silently be lost.
 class JsonFieldReader : public FieldReader {
  public:
-  JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots);
+  // `buildFile` is the file being built (a scene, or the template instantiated), for problems
+  // of the whole build.
+  JsonFieldReader(const PendingFields& pending, const std::vector<GameObject*>& sceneRoots, const std::string& buildFile);
+  // After the component has read its fields: fails on a member it did not ask for.
+  void RefuseUnread();
 
  protected:
   Node Lookup(std::string_view field, bool required) override;
@@ -40,6 +46,8 @@ class JsonFieldReader : public FieldReader {
   std::size_t ArraySize(Node node) override;
   Node ArrayAt(Node node, std::size_t index) override;
   GameObject* ReadObject(Node node) override;
+  void ReadAssetName(Node node, std::string& name) override;
+  void RequireComponent(std::string_view typeName, bool (*isNeeded)(const Component*)) override;
   [[noreturn]] void Fail(Node node, const std::string& problem) override;
   void EnterRecord(Node node) override;
   void LeaveRecord() override;
@@ -50,21 +58,27 @@ class JsonFieldReader : public FieldReader {
     Node node;
     std::string path;
     std::string outerField;
+    std::vector<std::string> asked;
   };
-  static const nlohmann::json& J(Node node) { return *static_cast<const nlohmann::json*>(node); }
+  static JsonValue J(Node node) { return JsonValue(node); }
   std::vector<float> Numbers(Node node, std::size_t minCount, std::size_t maxCount, const char* shape);
   GameObject* ResolvePath(const std::string& path) const;
+  // Fails on the first member of `members` not in `asked`, named `prefix` + member.
+  void RefuseUnknown(JsonValue members, const std::vector<std::string>& asked, const std::string& prefix);
 
   const PendingFields& pending_;
   const std::vector<GameObject*>& sceneRoots_;
+  const std::string& buildFile_;
   const FieldLayer* layer_ = nullptr;  // the layer of the field being read
   std::string field_;
+  std::vector<std::string> asked_;  // the component's own fields it looked up
   std::vector<Record> records_;
   Node lastElement_ = nullptr;  // the array element handed out last, and its index
   std::size_t lastIndex_ = 0;
 };
 
 // Reads the fields of every pending component, in creation order.
-void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots);
+void ReadAllFields(const std::vector<PendingFields>& pending, const std::vector<GameObject*>& sceneRoots,
+                   const std::string& buildFile);
 
 }  // namespace ch

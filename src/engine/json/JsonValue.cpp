@@ -1,29 +1,31 @@
-#include "platform/json.h"
-
 #include <algorithm>
 #include <cassert>
-#include <charconv>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json.h"
+#include "platform/utf8.h"
+
 namespace ch {
 
-struct JsonValue::Impl {
-  enum class Kind { Null, Bool, Integer, Float, String, Array, Object };
-  Kind kind = Kind::Null;
-  bool boolean = false;
-  std::string text;  // a string's value, or a number's token as written
-  std::vector<JsonValue> items;
-  std::vector<std::string> names;  // an object's member names, parallel to items
+using Json = nlohmann::ordered_json;
+
+struct JsonDocument::Impl {
+  Json root;
   class Builder;
 };
 
 namespace {
 
-// Deeper text is refused rather than risking the stack in the recursive readers and destructors.
-constexpr std::size_t kMaxDepth = 256;
+// No value reads as an empty one of no kind, so asking anything of an absent member is safe.
+const Json& NodeOf(const JsonValue& v) {
+  static const Json kDiscarded(Json::value_t::discarded);
+  return v ? *static_cast<const Json*>(v.node()) : kDiscarded;
+}
 
 // The message of a parser exception without its "[json.exception...] parse error at ...: " lead,
 // which the caller replaces by its own line and column.
@@ -60,46 +62,33 @@ std::string LineAndColumn(const std::string& text, std::size_t position) {
 std::string Shortened(const std::string& text) {
   constexpr std::size_t kShown = 24;
   if (text.size() <= kShown) return text;
-  std::size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  std::size_t end = 0;
+  for (std::size_t next = 0; next <= kShown; NextCodepoint(text, next)) end = next;
   return text.substr(0, end) + "...";
-}
-
-template <class Number>
-bool ParseWhole(const std::string& token, Number& out) {
-  Number value{};
-  const char* end = token.data() + token.size();
-  auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  if (ec != std::errc() || ptr != end) return false;
-  out = value;
-  return true;
 }
 
 }  // namespace
 
-// Builds the value tree from the parser's events.
-class JsonValue::Impl::Builder {
+// Builds the document from the parser's events, refusing text nested deeper than the limit
+// before the recursion of later readers could meet it.
+class JsonDocument::Impl::Builder {
  public:
-  using json = nlohmann::json;
-  Builder(const std::string& text, JsonValue& root) : text_(text), root_(root) {}
+  Builder(const std::string& text, Json& root) : text_(text), root_(root) {}
 
-  bool null() { return Scalar(Kind::Null, {}); }
-  bool boolean(bool v) {
-    Slot().boolean = v;
-    return Scalar(Kind::Bool, {});
-  }
-  bool number_integer(json::number_integer_t v) { return Scalar(Kind::Integer, std::to_string(v)); }
-  bool number_unsigned(json::number_unsigned_t v) { return Scalar(Kind::Integer, std::to_string(v)); }
-  bool number_float(json::number_float_t, const std::string& token) { return Scalar(Kind::Float, token); }
-  bool string(std::string& v) { return Scalar(Kind::String, std::move(v)); }
-  bool binary(json::binary_t&) { return false; }  // JSON text has no binary values
-  bool start_object(std::size_t) { return Open(Kind::Object); }
+  bool null() { return Place(nullptr); }
+  bool boolean(bool v) { return Place(v); }
+  bool number_integer(Json::number_integer_t v) { return Place(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return Place(v); }
+  bool number_float(Json::number_float_t v, const std::string&) { return Place(v); }
+  bool string(std::string& v) { return Place(std::move(v)); }
+  bool binary(Json::binary_t&) { return false; }  // JSON text has no binary values
+  bool start_object(std::size_t) { return Open(Json::object()); }
   bool key(std::string& name) {
     key_ = std::move(name);
     return true;
   }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(Kind::Array); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
   bool end_array() { return Close(); }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
     error_ = "malformed JSON at " + LineAndColumn(text_, position) + ": " + ParserDetail(e.what());
@@ -109,33 +98,25 @@ class JsonValue::Impl::Builder {
   const std::string& error() const { return error_; }
 
  private:
-  // The value the next event fills: the root, or a new element or member of the open container.
-  Impl& Slot() {
-    if (pendingSlot_) return *pendingSlot_;
-    if (open_.empty()) {
-      pendingSlot_ = root_.impl_.get();
-    } else {
-      Impl& parent = *open_.back();
-      if (parent.kind == Kind::Object) parent.names.push_back(std::move(key_));
-      pendingSlot_ = parent.items.emplace_back().impl_.get();
-    }
-    return *pendingSlot_;
+  // The slot the next value fills: the root, or a new element or member of the open container.
+  // Containers on the open path are never moved: only the innermost one grows.
+  Json& Slot() {
+    if (open_.empty()) return root_;
+    Json& parent = *open_.back();
+    if (parent.is_array()) return parent.emplace_back();
+    return parent[key_];
   }
-  bool Scalar(Kind kind, std::string text) {
-    Impl& slot = Slot();
-    slot.kind = kind;
-    slot.text = std::move(text);
-    pendingSlot_ = nullptr;
+  bool Place(Json value) {
+    Slot() = std::move(value);
     return true;
   }
-  bool Open(Kind kind) {
-    if (open_.size() == kMaxDepth) {
-      error_ = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  bool Open(Json container) {
+    if (open_.size() == kJsonMaxDepth) {
+      error_ = "malformed JSON: nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
       return false;
     }
-    Impl& slot = Slot();
-    slot.kind = kind;
-    pendingSlot_ = nullptr;
+    Json& slot = Slot();
+    slot = std::move(container);
     open_.push_back(&slot);
     return true;
   }
@@ -145,99 +126,112 @@ class JsonValue::Impl::Builder {
   }
 
   const std::string& text_;
-  JsonValue& root_;
-  // Impl objects stay put when the vectors holding their JsonValue grow, so these stay valid.
-  std::vector<Impl*> open_;
-  Impl* pendingSlot_ = nullptr;
+  Json& root_;
+  std::vector<Json*> open_;
   std::string key_;
   std::string error_;
 };
 
-JsonValue::JsonValue() : impl_(std::make_unique<Impl>()) {}
-JsonValue::~JsonValue() = default;
-JsonValue::JsonValue(JsonValue&&) noexcept = default;
-JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
+JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
+JsonDocument::~JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
-bool JsonValue::Parse(const std::string& text, JsonValue& out, std::string& error) {
-  out = JsonValue();
-  Impl::Builder builder(text, out);
+bool JsonDocument::Parse(const std::string& text, JsonDocument& out, std::string& error, JsonComments comments) {
+  out = JsonDocument();
+  Impl::Builder builder(text, out.impl_->root);
   bool parsed = false;
+  error.clear();
   try {
-    parsed = nlohmann::json::sax_parse(text, &builder);
-  } catch (const std::exception& e) {
-    error = std::string("malformed JSON: ") + e.what();
-    out = JsonValue();
-    return false;
+    parsed = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true,
+                             comments == JsonComments::Allowed);
+    if (!parsed) error = builder.error();
+  } catch (const std::exception& e) {  // the parser reports through parse_error; this is a safety net
+    error = "malformed JSON: " + ParserDetail(e.what());
   }
-  if (!parsed) {
-    error = builder.error();
-    out = JsonValue();
-  }
+  if (!parsed) out = JsonDocument();
   return parsed;
 }
 
-bool JsonValue::isNull() const { return impl_->kind == Impl::Kind::Null; }
-bool JsonValue::isObject() const { return impl_->kind == Impl::Kind::Object; }
-bool JsonValue::isArray() const { return impl_->kind == Impl::Kind::Array; }
+JsonValue JsonDocument::root() const { return JsonValue(&impl_->root); }
 
-const JsonValue* JsonValue::Member(const std::string& name) const {
-  if (!isObject()) return nullptr;
-  for (std::size_t i = impl_->names.size(); i-- > 0;) {
-    if (impl_->names[i] == name) return &impl_->items[i];
-  }
-  return nullptr;
+bool JsonValue::isNull() const { return NodeOf(*this).is_null(); }
+bool JsonValue::isObject() const { return NodeOf(*this).is_object(); }
+bool JsonValue::isArray() const { return NodeOf(*this).is_array(); }
+bool JsonValue::isString() const { return NodeOf(*this).is_string(); }
+
+JsonValue JsonValue::Member(std::string_view name) const {
+  const Json& j = NodeOf(*this);
+  if (!j.is_object()) return JsonValue();
+  auto it = j.find(std::string(name));
+  return it == j.end() ? JsonValue() : JsonValue(&*it);
 }
 
-std::size_t JsonValue::size() const { return impl_->items.size(); }
+std::size_t JsonValue::size() const {
+  const Json& j = NodeOf(*this);
+  return j.is_array() || j.is_object() ? j.size() : 0;
+}
 
-const JsonValue& JsonValue::At(std::size_t index) const {
-  assert(index < impl_->items.size() && "JsonValue::At past the end; check size() first");
-  return impl_->items[index];
+JsonValue JsonValue::At(std::size_t index) const {
+  assert(index < size() && "JsonValue::At past the end; check size() first");
+  return JsonValue(&*std::next(NodeOf(*this).begin(), static_cast<std::ptrdiff_t>(index)));
 }
 
 const std::string& JsonValue::NameAt(std::size_t index) const {
-  assert(index < impl_->names.size() && "JsonValue::NameAt past the end or not an object");
-  return impl_->names[index];
+  const Json& j = NodeOf(*this);
+  assert(j.is_object() && index < j.size() && "JsonValue::NameAt of a non-object or past the end");
+  return std::next(j.begin(), static_cast<std::ptrdiff_t>(index)).key();
 }
 
 bool JsonValue::Get(int& out) const {
-  return impl_->kind == Impl::Kind::Integer && ParseWhole(impl_->text, out);
+  const Json& j = NodeOf(*this);
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<Json::number_unsigned_t>();
+    if (v > static_cast<Json::number_unsigned_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  const auto v = j.get<Json::number_integer_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
+  return true;
 }
 
 bool JsonValue::Get(bool& out) const {
-  if (impl_->kind != Impl::Kind::Bool) return false;
-  out = impl_->boolean;
+  const Json& j = NodeOf(*this);
+  if (!j.is_boolean()) return false;
+  out = j.get<bool>();
   return true;
 }
 
 bool JsonValue::Get(float& out) const {
-  const bool number = impl_->kind == Impl::Kind::Integer || impl_->kind == Impl::Kind::Float;
-  return number && ParseWhole(impl_->text, out);
+  const Json& j = NodeOf(*this);
+  if (!j.is_number()) return false;
+  const double v = j.get<double>();
+  // Halfway between the largest float and the next power of two: from there on a float is infinite.
+  constexpr double kFloatOverflow = 0x1.ffffffp127;
+  if (!(std::fabs(v) < kFloatOverflow)) return false;
+  const float f = static_cast<float>(v);
+  if (v != 0.0 && f == 0.0f) return false;  // so small it would read as zero
+  out = f;
+  return true;
 }
 
 bool JsonValue::Get(std::string& out) const {
-  if (impl_->kind != Impl::Kind::String) return false;
-  out = impl_->text;
+  const Json& j = NodeOf(*this);
+  if (!j.is_string()) return false;
+  out = j.get<std::string>();
   return true;
 }
 
 std::string JsonValue::Describe() const {
-  switch (impl_->kind) {
-    case Impl::Kind::Null:
-      return "null";
-    case Impl::Kind::Bool:
-      return impl_->boolean ? "true" : "false";
-    case Impl::Kind::Integer:
-    case Impl::Kind::Float:
-      return impl_->text;
-    case Impl::Kind::String:
-      return "a string \"" + Shortened(impl_->text) + "\"";
-    case Impl::Kind::Array:
-      return "an array";
-    case Impl::Kind::Object:
-      return "an object";
-  }
-  return "a value";
+  const Json& j = NodeOf(*this);
+  if (j.is_string()) return "a string \"" + Shortened(j.get<std::string>()) + "\"";
+  if (j.is_array()) return "an array";
+  if (j.is_object()) return "an object";
+  if (j.is_discarded()) return "nothing";
+  return j.dump();
 }
 
 }  // namespace ch

@@ -1,164 +1,87 @@
-#include "platform/json.h"
-
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/json.h"
+
 namespace ch {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonWriter::Impl {
+  Json root;
+  std::vector<Json*> open;  // the containers begun and not yet ended, innermost last
+  std::string key;
+  bool afterKey = false;
+
+  // The slot the next value fills: the root, the next element of an array, or the member
+  // named by the last key.
+  Json& Slot() {
+    if (open.empty()) return root;
+    Json& parent = *open.back();
+    if (parent.is_array()) return parent.emplace_back();
+    assert(afterKey && "a value inside an object needs a Key first");
+    afterKey = false;
+    return parent[key];
+  }
+  void Begin(Json container) {
+    Json& slot = Slot();
+    slot = std::move(container);
+    open.push_back(&slot);
+  }
+  void End(bool object) {
+    assert(!open.empty() && open.back()->is_object() == object && !afterKey &&
+           "End without the matching Begin, or after a bare key");
+    open.pop_back();
+  }
+};
 
 namespace {
 
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// Length of the well-formed UTF-8 sequence starting at `i`, or 0 when the bytes there are not
-// one (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-void AppendEscapedAscii(std::string& out, char c) {
-  switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default: break;
-  }
-  if (static_cast<unsigned char>(c) < 0x20) {
-    constexpr char kHex[] = "0123456789abcdef";
-    out += "\\u00";
-    out += kHex[(c >> 4) & 0xF];
-    out += kHex[c & 0xF];
-  } else {
-    out += c;
-  }
-}
-
-void AppendQuoted(std::string& out, std::string_view s) {
-  out += '"';
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t length = Utf8SequenceLength(s, i);
-    if (length == 1) {
-      AppendEscapedAscii(out, s[i]);
-    } else if (length > 1) {
-      out.append(s, i, length);
-    } else {
-      out += kReplacementCharacter;
-    }
-    i += length == 0 ? 1 : length;
-  }
-  out += '"';
-}
-
-template <class Number>
-void AppendNumber(std::string& out, Number v) {
+// The float as the library holds numbers: digits that print exactly as the float's shortest
+// decimal form, as an integer when that form is a plain whole number.
+Json FloatNumber(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  if (v == 0.0f && std::signbit(v)) return -0.0;  // written "-0.0": a bare "-0" reads as the integer 0
   char buffer[32];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  assert(ec == std::errc() && "a number always fits 32 characters");
-  out.append(buffer, end);
+  assert(ec == std::errc() && "a float always fits 32 characters");
+  long long whole = 0;
+  if (auto [wholeEnd, wholeEc] = std::from_chars(buffer, end, whole); wholeEc == std::errc() && wholeEnd == end) {
+    return whole;
+  }
+  double shortest = 0.0;
+  std::from_chars(buffer, end, shortest);
+  return shortest;
 }
 
 }  // namespace
 
-void JsonWriter::Separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (first_.empty()) return;
-  if (!first_.back()) out_ += ',';
-  first_.back() = false;
-}
+JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
+JsonWriter::~JsonWriter() = default;
 
-void JsonWriter::BeginObject() {
-  Separate();
-  out_ += '{';
-  first_.push_back(true);
-}
-
-void JsonWriter::EndObject() {
-  assert(!first_.empty() && !afterKey_ && "EndObject without an open object or after a bare key");
-  first_.pop_back();
-  out_ += '}';
-}
-
-void JsonWriter::BeginArray() {
-  Separate();
-  out_ += '[';
-  first_.push_back(true);
-}
-
-void JsonWriter::EndArray() {
-  assert(!first_.empty() && "EndArray without an open array");
-  first_.pop_back();
-  out_ += ']';
-}
+void JsonWriter::BeginObject() { impl_->Begin(Json::object()); }
+void JsonWriter::EndObject() { impl_->End(true); }
+void JsonWriter::BeginArray() { impl_->Begin(Json::array()); }
+void JsonWriter::EndArray() { impl_->End(false); }
 
 void JsonWriter::Key(const std::string& name) {
-  Separate();
-  AppendQuoted(out_, name);
-  out_ += ':';
-  afterKey_ = true;
+  assert(!impl_->open.empty() && impl_->open.back()->is_object() && "Key outside an object");
+  impl_->key = name;
+  impl_->afterKey = true;
 }
 
-void JsonWriter::Value(int v) {
-  Separate();
-  AppendNumber(out_, v);
-}
+void JsonWriter::Value(int v) { impl_->Slot() = v; }
+void JsonWriter::Value(bool v) { impl_->Slot() = v; }
+void JsonWriter::Value(float v) { impl_->Slot() = FloatNumber(v); }
+void JsonWriter::Value(const std::string& v) { impl_->Slot() = v; }
+void JsonWriter::Null() { impl_->Slot() = nullptr; }
 
-void JsonWriter::Value(bool v) {
-  Separate();
-  out_ += v ? "true" : "false";
-}
-
-void JsonWriter::Value(float v) {
-  if (!std::isfinite(v)) {
-    Null();
-    return;
-  }
-  Separate();
-  if (v == 0.0f && std::signbit(v)) {
-    out_ += "-0.0";  // a bare "-0" reads back as the integer 0 and would lose the sign
-    return;
-  }
-  AppendNumber(out_, v);
-}
-
-void JsonWriter::Value(const std::string& v) {
-  Separate();
-  AppendQuoted(out_, v);
-}
-
-void JsonWriter::Null() {
-  Separate();
-  out_ += "null";
+std::string JsonWriter::text() const {
+  return impl_->root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace ch

@@ -1,17 +1,13 @@
 #include "platform/physics.h"
 
+#include "platform/Services.h"
+
 namespace ch {
 
-namespace {
-PhysicsWorld* gCurrent = nullptr;
-}  // namespace
+PhysicsWorld::PhysicsWorld() = default;
 
-PhysicsWorld::PhysicsWorld() { gCurrent = this; }
+PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld::~PhysicsWorld() {
-  if (gCurrent == this) gCurrent = nullptr;
-}
-
-PhysicsWorld* PhysicsWorld::current() { return gCurrent; }
+PhysicsWorld* PhysicsWorld::current() { return Services::Get().physics; }
 
 }  // namespace ch

@@ -2,17 +2,13 @@
 
 #include <cassert>
 
+#include "platform/Services.h"
+
 namespace ch {
 
-namespace {
-Prefs* gPrefs = nullptr;
-}  // namespace
-
 Prefs& Prefs::Get() {
-  assert(gPrefs && "Prefs::Get() before Prefs::Install(): the app installs a store at start-up");
-  return *gPrefs;
+  assert(Services::Get().prefs && "Prefs::Get() with no prefs in the installed Services");
+  return *Services::Get().prefs;
 }
-
-void Prefs::Install(Prefs* prefs) { gPrefs = prefs; }
 
 }  // namespace ch

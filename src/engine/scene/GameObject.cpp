@@ -1,6 +1,9 @@
 #include "platform/scene/GameObject.h"
 
+#include <utility>
+
 #include "platform/scene/Component.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Runtime.h"
 
 namespace ch {
@@ -24,18 +27,26 @@ void GameObject::RefreshActivation() {
   bool now = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
-    for (const auto& c : components_) {
+    // By index: a hook may add a component, which this loop then wakes in its turn.
+    const bool outer = std::exchange(refreshing_, true);
+    for (std::size_t i = 0; i < components_.size() && !destroyed_; ++i) {
+      Component* c = components_[i].get();
       if (!c->enabled_) continue;
       if (now) {
-        Runtime::Get().Awaken(c.get());
+        Runtime::Get().Awaken(c);
       } else if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->OnDisable();
       }
-      if (destroyed_) break;
     }
+    refreshing_ = outer;
   }
-  for (int i = 0; i < transform_.childCount(); ++i) transform_.GetChild(i)->gameObject().RefreshActivation();
+  // A hook may move a child away, which shifts the later ones down: the place is then visited again.
+  for (int i = 0; i < transform_.childCount(); ++i) {
+    Transform* child = transform_.GetChild(i);
+    child->gameObject().RefreshActivation();
+    if (transform_.GetChild(i) != child) --i;
+  }
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -43,7 +54,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   Runtime::Get().AdoptComponent(c);
-  if (activeInHierarchy()) Runtime::Get().Awaken(c);
+  if (destroyed_) {
+    Log::Error("AddComponent on '", name, "', which is being destroyed: the component would never run; ",
+               "add components in Start, or with Invoke, while the object lives");
+  } else if (activeInHierarchy() && !refreshing_) {
+    Runtime::Get().Awaken(c);
+  }
   return c;
 }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/scene/DataError.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/Services.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Log.h"
 
@@ -18,6 +22,22 @@ uint32_t gLastGeneration = 0;
 constexpr double kStepEpsilon = 1e-6;
 }  // namespace
 
+// Marks a pass over the live lists (components, systems, queued calls). Hooks run inside it may
+// add to the lists, which the pass leaves for later; a system removed meanwhile leaves a hole
+// that is closed when the last pass ends.
+class Runtime::Pass {
+ public:
+  explicit Pass(Runtime& runtime) : runtime_(runtime) { ++runtime_.passes_; }
+  ~Pass() {
+    if (--runtime_.passes_ == 0) runtime_.CompactSystems();
+  }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+
+ private:
+  Runtime& runtime_;
+};
+
 Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
   assert(!gRuntime && "only one Runtime may exist at a time");
   gRuntime = this;
@@ -26,6 +46,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), ran
   components_.reserve(4096);
   toStart_.reserve(1024);
   toDestroy_.reserve(256);
+  dying_.reserve(256);
   invokes_.reserve(256);
   dueInvokes_.reserve(256);
   sequences_.reserve(64);
@@ -36,6 +57,15 @@ Runtime::~Runtime() {
   FlushDestroyed();
   for (auto& s : sequences_) s.handle.destroy();
   gRuntime = nullptr;
+  LeaveServices();
+}
+
+// A table still naming this runtime as its clock would hand Time and Random a dangling clock.
+void Runtime::LeaveServices() {
+  if (Services::Get().clock != this) return;
+  Services table = Services::Get();
+  table.clock = nullptr;
+  Services::Install(table);
 }
 
 Runtime& Runtime::Get() {
@@ -48,7 +78,19 @@ bool Runtime::Exists() { return gRuntime != nullptr; }
 void Runtime::AddSystem(FrameSystem* system) { systems_.push_back(system); }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+  std::replace(systems_.begin(), systems_.end(), system, static_cast<FrameSystem*>(nullptr));
+  if (!locked()) CompactSystems();
+}
+
+void Runtime::CompactSystems() { std::erase(systems_, nullptr); }
+
+template <class Hook>
+void Runtime::ForEachSystem(Hook hook) {
+  // A system added during the pass joins at the next one.
+  Pass pass(*this);
+  const std::size_t n = systems_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (FrameSystem* s = systems_[i]) hook(*s);
 }
 
 GameObject* Runtime::Lookup(ObjectId id) const {
@@ -144,27 +186,35 @@ GameObject* Runtime::Instantiate(const ObjectTemplate& objectTemplate, Transform
 }
 
 void Runtime::Activate(const std::vector<GameObject*>& roots) {
+  Pass pass(*this);  // an Awake may not load another scene over the one waking
   for (GameObject* root : roots) root->RefreshActivation();
 }
 
 // ---- frame loop ----
 
 void Runtime::RunFrame(float dt) {
+  if (locked()) {
+    Log::Error("RunFrame called from inside a frame; the frame loop alone runs frames");
+    return;
+  }
   ++frameCount_;
   deltaTime_ = dt;
   unscaledDeltaTime_ = dt;
   time_ += dt;
-  for (FrameSystem* s : systems_) s->BeginFrame();
-  StartPending();
-  RunFixedSteps(dt);
-  ForEachRunning([](Component* c) { c->Update(); });
-  RunInvokes();
-  RunSequences();
-  for (FrameSystem* s : systems_) s->AdvanceTweens(dt);
-  ForEachRunning([](Component* c) { c->LateUpdate(); });
-  for (FrameSystem* s : systems_) s->Draw();
-  ForEachRunning([](Component* c) { c->OnGUI(); });
-  for (FrameSystem* s : systems_) s->EndDraw();
+  {
+    Pass pass(*this);
+    ForEachSystem([](FrameSystem& s) { s.BeginFrame(); });
+    StartPending();
+    RunFixedSteps(dt);
+    ForEachRunning([](Component* c) { c->Update(); });
+    RunInvokes();
+    RunSequences();
+    ForEachSystem([dt](FrameSystem& s) { s.AdvanceTweens(dt); });
+    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    ForEachSystem([](FrameSystem& s) { s.Draw(); });
+    ForEachRunning([](Component* c) { c->OnGUI(); });
+    ForEachSystem([](FrameSystem& s) { s.EndDraw(); });
+  }
   FlushDestroyed();
   if (hasPendingScene_) LoadPendingScene();
 }
@@ -172,6 +222,7 @@ void Runtime::RunFrame(float dt) {
 template <class Hook>
 void Runtime::ForEachRunning(Hook hook) {
   // Components added during the pass have not started yet, so the pass stops at the old end.
+  Pass pass(*this);
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -201,7 +252,7 @@ void Runtime::RunFixedSteps(float dt) {
     fixedAccumulator_ -= kFixedStep;
     inFixed_ = true;
     ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    for (FrameSystem* s : systems_) s->FixedStep(kFixedStep);
+    ForEachSystem([](FrameSystem& s) { s.FixedStep(kFixedStep); });
     inFixed_ = false;
   }
 }
@@ -273,38 +324,54 @@ void Runtime::RunSequences() {
 
 // ---- destruction and scenes ----
 
+// Released objects stay allocated until the lists have dropped them, in one sweep each, so a
+// flush is linear in the objects it frees however many there are.
 void Runtime::FlushDestroyed() {
-  if (toDestroy_.empty()) return;
   std::vector<GameObject*> batch;
-  batch.swap(toDestroy_);
-  for (GameObject* root : batch) DestroyNow(root);
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-  toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), nullptr), toStart_.end());
-  // OnDestroy may destroy more objects; they go in this same flush.
-  if (!toDestroy_.empty()) FlushDestroyed();
+  while (!toDestroy_.empty()) {  // OnDestroy may destroy more objects; they go in this same flush
+    batch.swap(toDestroy_);
+    for (GameObject* root : batch) DestroyNow(root);
+    batch.clear();
+  }
+  if (dying_.empty()) return;
+  const auto released = [](const Component* c) { return c->gameObject().released_; };
+  std::erase_if(components_, released);
+  std::erase_if(toStart_, released);
+  std::erase_if(objects_, [](const GameObject* o) { return o->released_; });
+  dying_.clear();
 }
 
 void Runtime::DestroyNow(GameObject* root) {
-  if (Lookup(root->id()) != root) return;  // already gone with an earlier root
-  while (root->transform().childCount() > 0) DestroyNow(&root->transform().GetChild(root->transform().childCount() - 1)->gameObject());
-  for (const auto& c : root->components_) {
+  if (root->released_) return;  // already gone with an earlier root
+  if (Transform* parent = root->transform_.parent()) parent->DetachChild(&root->transform_);
+  Release(root);
+}
+
+void Runtime::Release(GameObject* object) {
+  std::vector<Transform*>& children = object->transform_.children_;
+  while (!children.empty()) {  // the last child first
+    Transform* child = children.back();
+    Release(&child->gameObject());
+    if (!children.empty() && children.back() == child) {
+      children.pop_back();
+    } else {
+      object->transform_.DetachChild(child);  // a hook re-ordered the children
+    }
+  }
+  // Index loops: a hook may still add a component, which then goes with the object.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
   }
-  for (const auto& c : root->components_) {
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    std::replace(toStart_.begin(), toStart_.end(), c.get(), static_cast<Component*>(nullptr));
-  }
-  if (Transform* parent = root->transform().parent()) parent->DetachChild(&root->transform());
-  std::replace(objects_.begin(), objects_.end(), root, static_cast<GameObject*>(nullptr));
-  Slot& slot = slots_[root->id().index];
+  object->released_ = true;
+  Slot& slot = slots_[object->id_.index];
   slot.generation = 0;
-  std::unique_ptr<GameObject> dying = std::move(slot.object);
-  freeSlots_.push_back(root->id().index);
+  dying_.push_back(std::move(slot.object));
+  freeSlots_.push_back(object->id_.index);
 }
 
 void Runtime::LoadScene(std::string name) {
@@ -313,7 +380,7 @@ void Runtime::LoadScene(std::string name) {
 }
 
 void Runtime::UnloadScene() {
-  for (FrameSystem* s : systems_) s->SceneLeaving();
+  ForEachSystem([](FrameSystem& s) { s.SceneLeaving(); });
   for (GameObject* root : RootObjects())
     if (!root->keptAcrossLoads()) Destroy(root);
   FlushDestroyed();
@@ -325,6 +392,10 @@ void Runtime::LoadPendingScene() {
 }
 
 bool Runtime::LoadSceneNow(const std::string& name) {
+  if (locked()) {
+    Log::Error("LoadSceneNow(\"", name, "\") inside a frame would destroy objects in use; call LoadScene, which loads at the end of the frame");
+    return false;
+  }
   auto begin = std::chrono::steady_clock::now();
   UnloadScene();
   std::vector<GameObject*> roots;
@@ -340,10 +411,23 @@ bool Runtime::LoadSceneNow(const std::string& name) {
   --building_;
   sceneName_ = name;
   ++scenesLoaded_;
-  for (FrameSystem* s : systems_) s->SceneBuilt();
+  ForEachSystem([](FrameSystem& s) { s.SceneBuilt(); });
   Activate(roots);
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   Log::Info("scene ", name, " loaded in ", static_cast<long>(ms + 0.5), " ms");
+  return true;
+}
+
+bool Runtime::ReadContentFile(const std::string& path, std::string& text) const {
+  if (auto it = settings_.files.find(path); it != settings_.files.end()) {
+    text = it->second;
+    return true;
+  }
+  std::ifstream in(ContentPath(path), std::ios::binary);
+  if (!in || std::filesystem::is_directory(ContentPath(path))) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
   return true;
 }
 
@@ -352,6 +436,7 @@ void Runtime::ReleaseMemory() {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+  Pass pass(*this);
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i)
     if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);

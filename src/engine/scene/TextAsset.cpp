@@ -1,21 +1,14 @@
-#include <fstream>
-#include <sstream>
-
+#include "engine/scene/ContentName.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Runtime.h"
 
 namespace ch {
 
+// A path that leaves the content folder reads as a missing file.
 std::unique_ptr<TextAsset> TextAsset::Create(std::string path) {
   auto asset = std::make_unique<TextAsset>();
   asset->name = path;
-  std::ifstream in(Runtime::Get().contentDir() + "/" + path);
-  if (in) {
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    asset->text = buffer.str();
-    asset->found = true;
-  }
+  asset->found = IsContentName(path) && Runtime::Get().ReadContentFile(path, asset->text);
   return asset;
 }
 

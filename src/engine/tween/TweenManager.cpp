@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "engine/tween/TweenEasing.h"
+#include "platform/Services.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"
 
 namespace ch {
 
 namespace {
-
-TweenManager* gInstalled = nullptr;
 
 // Moves the tween's clock on by `dt`; true once its last loop has ended.
 bool AdvanceClock(TweenState& tween, float dt) {
@@ -46,15 +46,9 @@ float LoopPosition(const TweenState& tween) {
 
 TweenManager::TweenManager(std::size_t capacity) : pool_(capacity) { running_.reserve(pool_.capacity()); }
 
-TweenManager::~TweenManager() {
-  if (gInstalled == this) gInstalled = nullptr;
-}
-
-void TweenManager::Install(TweenManager* manager) { gInstalled = manager; }
-
 TweenManager& TweenManager::Get() {
-  assert(gInstalled && "no TweenManager installed; the app installs one with TweenManager::Install");
-  return *gInstalled;
+  assert(Services::Get().tweens && "TweenManager::Get() with no tweens in the installed Services");
+  return *Services::Get().tweens;
 }
 
 // ---- starting ----
@@ -155,7 +149,10 @@ void TweenManager::End(TweenState& tween) {
 // ---- advancing ----
 
 void TweenManager::AdvanceTweens(float dt) {
-  assert(!advancing_ && "tweens advanced again from inside a tween callback");
+  if (advancing_) {
+    Log::Error("tweens advanced again from inside a tween callback; the frame loop alone advances them");
+    return;
+  }
   advancing_ = true;
   const std::size_t startedBefore = running_.size();  // later ones were started by callbacks
   for (std::size_t i = 0; i < startedBefore; ++i) {

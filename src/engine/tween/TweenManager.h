@@ -19,13 +19,10 @@ class Transform;
 class TweenManager final : public FrameSystem {
  public:
   explicit TweenManager(std::size_t capacity = 1024);
-  ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // The manager behind the Tween facade; nullptr removes it. A manager removes itself when it
-  // is destroyed.
-  static void Install(TweenManager* manager);
+  // The manager behind the Tween facade: the one in the installed Services.
   static TweenManager& Get();
 
   Tweener Float(std::function<float()> getter, std::function<void(float)> setter, float endValue,

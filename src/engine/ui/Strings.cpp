@@ -131,12 +131,13 @@ bool Strings::ReadTable(const std::string& contentDir, const std::string& code,
   }
   std::stringstream text;
   text << in.rdbuf();
-  JsonValue root;
+  JsonDocument document;
   std::string problem;
-  if (!JsonValue::Parse(text.str(), root, problem)) {
+  if (!JsonDocument::Parse(text.str(), document, problem)) {
     error = path + ": " + problem;
     return false;
   }
+  const JsonValue root = document.root();
   if (!root.isObject()) {
     error = path + ": must be an object of key to text";
     return false;

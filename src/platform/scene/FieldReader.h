@@ -11,6 +11,7 @@
 
 namespace ch {
 
+class Component;
 class ObjectTemplate;
 
 // How a component reads its scene-set fields by name. The scene file gives values as JSON:
@@ -37,6 +38,12 @@ class FieldReader {
   // Raises a data error about the field read last (a value of the right kind that is wrong);
   // like every data error of the reader, it does not return.
   void Reject(const std::string& problem) { Fail(nullptr, problem); }
+  // Raises a data error unless a T, named `typeName` in the message, is in the scene (kept
+  // objects included): a component this one cannot work without.
+  template <class T>
+  void Require(std::string_view typeName) {
+    RequireComponent(typeName, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+  }
 
  protected:
   using Node = const void*;
@@ -52,6 +59,9 @@ class FieldReader {
   virtual Node ArrayAt(Node node, std::size_t index) = 0;
   // The object a reference names; nullptr for JSON null.
   virtual GameObject* ReadObject(Node node) = 0;
+  // An asset's name: a plain name or a path inside the content folder.
+  virtual void ReadAssetName(Node node, std::string& name) = 0;
+  virtual void RequireComponent(std::string_view typeName, bool (*isNeeded)(const Component*)) = 0;
   [[noreturn]] virtual void Fail(Node node, const std::string& problem) = 0;
   // Between these, Lookup finds the members of the record `node`; errors name them by path.
   virtual void EnterRecord(Node node) { Fail(node, "cannot hold a record here"); }
@@ -97,7 +107,7 @@ class FieldReader {
     requires std::is_base_of_v<Asset, T>
   void Decode(Node node, T*& asset) {
     std::string assetName;
-    Read(node, assetName);
+    ReadAssetName(node, assetName);
     asset = AssetStore::Get().Find<T>(assetName);
   }
 };

@@ -47,7 +47,8 @@ class GameObject {
   T* AddComponent() {
     return static_cast<T*>(AddComponent(std::make_unique<T>()));
   }
-  // Takes the component; it is awoken at once when the object is active.
+  // Takes the component; it is awoken at once when the object is active (inside an Awake or
+  // OnEnable of the same object, right after the hooks running now).
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -68,6 +69,8 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the runtime wakes the object
   bool destroyed_ = false;
+  bool released_ = false;    // its last hooks have run; freed at the end of the flush
+  bool refreshing_ = false;  // RefreshActivation is going through the components
   bool keptAcrossLoads_ = false;
 };
 

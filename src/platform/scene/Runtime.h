@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Clock.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/GameObject.h"
@@ -17,14 +19,17 @@ namespace ch {
 struct RuntimeSettings {
   std::string contentDir = "content";
   uint64_t seed = 1;
+  // Content files given in memory by their path inside the content folder ("scenes/A.json");
+  // they are read instead of the files of that name (tests and fuzzing load scenes from text).
+  std::map<std::string, std::string, std::less<>> files;
 };
 
 // The scene runtime: owns every scene object, runs the frame loop in a fixed order, loads scenes,
 // runs delayed calls and sequences, keeps time and the random source. One per process.
-class Runtime {
+class Runtime : public Clock {
  public:
   explicit Runtime(RuntimeSettings settings);
-  ~Runtime();
+  ~Runtime() override;
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   static Runtime& Get();
@@ -49,6 +54,10 @@ class Runtime {
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   const std::string& contentDir() const { return settings_.contentDir; }
+  // The text of the content file at `path` inside the content folder; false when there is none.
+  bool ReadContentFile(const std::string& path, std::string& text) const;
+  // Where that file is, for messages.
+  std::string ContentPath(const std::string& path) const { return settings_.contentDir + "/" + path; }
   long scenesLoaded() const { return scenesLoaded_; }
 
   template <class T>
@@ -73,15 +82,15 @@ class Runtime {
   void SendApplicationPause(bool paused);
 
   // Timing and randomness (read through Time and Random).
-  float deltaTime() const { return inFixed_ ? kFixedStep : deltaTime_; }
-  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-  float time() const { return static_cast<float>(time_); }
+  float deltaTime() const override { return inFixed_ ? kFixedStep : deltaTime_; }
+  float unscaledDeltaTime() const override { return unscaledDeltaTime_; }
+  float time() const override { return static_cast<float>(time_); }
   double preciseTime() const { return time_; }
-  long frameCount() const { return frameCount_; }
+  long frameCount() const override { return frameCount_; }
   bool inFixedStep() const { return inFixed_; }
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  std::mt19937_64& random() { return random_; }
+  std::mt19937_64& random() override { return random_; }
   static constexpr float kFixedStep = 0.02f;
 
   // Engine internals used by GameObject and Component.
@@ -113,6 +122,7 @@ class Runtime {
     Sequence::Handle handle;
   };
 
+  void LeaveServices();
   void StartPending();
   void RunFixedSteps(float dt);
   void RunInvokes();
@@ -124,6 +134,14 @@ class Runtime {
   void Activate(const std::vector<GameObject*>& roots);
   template <class Hook>
   void ForEachRunning(Hook hook);
+  template <class Hook>
+  void ForEachSystem(Hook hook);
+  void CompactSystems();
+  // Moves `object` and its subtree to the dying list, running their last hooks.
+  void Release(GameObject* object);
+  // While a pass over live lists runs, changes that would shift them wait until it is over.
+  bool locked() const { return passes_ > 0; }
+  class Pass;
   friend class SceneLoader;
 
   RuntimeSettings settings_;
@@ -133,6 +151,7 @@ class Runtime {
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> toStart_;
   std::vector<GameObject*> toDestroy_;
+  std::vector<std::unique_ptr<GameObject>> dying_;  // released this flush, freed at its end
   std::vector<PendingInvoke> invokes_;
   std::vector<PendingInvoke> dueInvokes_;
   std::vector<RunningSequence> sequences_;
@@ -140,6 +159,7 @@ class Runtime {
   std::string sceneName_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+  int passes_ = 0;    // passes over components or systems now running
   int building_ = 0;  // while > 0, new objects wait to be woken until their whole file is built
   long scenesLoaded_ = 0;
   float deltaTime_ = 0, unscaledDeltaTime_ = 0;

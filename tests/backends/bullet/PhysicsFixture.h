@@ -8,6 +8,7 @@
 
 #include "support/RuntimeHarness.h"
 #include "backends/bullet/BulletWorld.h"
+#include "platform/Services.h"
 #include "platform/physics.h"
 
 namespace ch::test {
@@ -35,11 +36,18 @@ class PhysicsFixture : public ::testing::Test, public RuntimeHarness {
   }
   void TearDown() override {
     runtime.reset();
+    Services::Install({});
     world.reset();
   }
   void StartWorld() {
     world = std::make_unique<BulletWorld>();
+    InstallServices({.physics = world.get()});
     runtime->AddSystem(world.get());
+  }
+  void StopWorld() {
+    runtime->RemoveSystem(world.get());
+    InstallServices({});
+    world.reset();
   }
   GameObject* Object(const std::string& name, Vec3 position, GameObject* parent = nullptr,
                      const std::string& tag = "") {

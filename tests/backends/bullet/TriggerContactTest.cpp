@@ -161,8 +161,7 @@ TEST_F(TriggerContact, GrowingATriggerStartsItsContact) {
 }
 
 TEST_F(TriggerContact, ObjectsMadeBeforeTheWorldJoinItAtItsFirstStep) {
-  runtime->RemoveSystem(world.get());
-  world.reset();
+  StopWorld();
   GameObject* body = Object("DeadBody", Vec3(0.0f), nullptr, "Body");
   Sphere(body, 0.5f, true);
   GameObject* crewmate = Object("Crewmate", Vec3(0.3f, 0, 0), nullptr, "Crewmate");

@@ -75,7 +75,7 @@ TEST_F(DesktopDrawingTest, TheFontAtlasHoldsEveryCharacterOfEveryTable) {
   const FontAtlas& font = test::DesktopOnce::Get().renderer.font();
   for (std::size_t i = 0; i < all.size();) {
     const std::size_t at = i;
-    const uint32_t codepoint = FontAtlas::NextCodepoint(all, i);
+    const uint32_t codepoint = NextCodepoint(all, i);
     EXPECT_TRUE(font.Holds(codepoint)) << "'" << all.substr(at, i - at) << "' is not in the atlas";
   }
 }

@@ -9,6 +9,7 @@
 #include "backends/sdl/SdlWindow.h"
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/rendering.h"
 #include "platform/strings.h"
 #include "platform/ui.h"
@@ -40,6 +41,7 @@ struct DesktopOnce {
 class DesktopScene {
  public:
   DesktopScene() : runtime_(std::make_unique<Runtime>(RuntimeSettings{CH_CONTENT_DIR, 1})) {
+    Services::Install({.clock = runtime_.get()});
     runtime_->AddSystem(&motion_);
     runtime_->AddSystem(&DesktopOnce::Get().renderer);
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backends/headless/MemoryPrefs.h"
+#include "platform/Services.h"
 
 namespace ch::test {
 namespace {
@@ -33,14 +34,14 @@ TEST(MemoryPrefs, ReopenKeepsOnlyTheFlushedState) {
 
 TEST(InstalledPrefs, GetReturnsTheInstalledStore) {
   MemoryPrefs prefs;
-  Prefs::Install(&prefs);
+  Services::Install({.prefs = &prefs});
   EXPECT_EQ(&Prefs::Get(), &prefs);
-  Prefs::Install(nullptr);
+  Services::Install({});
 }
 
 TEST(InstalledPrefsDeathTest, GetWithoutAStoreStopsWithAMessage) {
-  Prefs::Install(nullptr);
-  EXPECT_DEATH(Prefs::Get(), "Prefs::Install");
+  Services::Install({});
+  EXPECT_DEATH(Prefs::Get(), "no prefs in the installed Services");
 }
 
 }  // namespace

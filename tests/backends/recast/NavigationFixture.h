@@ -6,6 +6,7 @@
 
 #include "support/RuntimeHarness.h"
 #include "backends/recast/RecastNavigation.h"
+#include "platform/Services.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
 
@@ -19,9 +20,11 @@ class NavigationFixture : public ::testing::Test, public RuntimeHarness {
   void SetUp() override {
     navigation = std::make_unique<RecastNavigation>();
     StartRuntime({CH_FIXTURE_DIR, 1}, {navigation.get()});
+    InstallServices({.navigation = navigation.get()});
   }
   void TearDown() override {
     runtime.reset();
+    Services::Install({});
     navigation.reset();
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Services.h"
 #include "platform/animation.h"
 
 // Counts heap allocations, so a test can show that steady use of an animator allocates nothing.
@@ -34,6 +35,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     runtime = std::make_unique<Runtime>(RuntimeSettings{});
+    Services::Install({.clock = runtime.get()});
     animator = runtime->CreateObject("Body")->AddComponent<Animator>();
   }
   std::unique_ptr<Runtime> runtime;

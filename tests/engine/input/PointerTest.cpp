@@ -73,8 +73,7 @@ TEST_F(PointerTest, SecondPressWhileDownOnlyMovesThePointer) {
 TEST_F(PointerTest, NothingIsReportedWithoutAnInputSystem) {
   input.Press({100, 100});
   Frame();
-  runtime->RemoveSystem(inputSystem.get());
-  inputSystem.reset();
+  StopInput();
   EXPECT_FALSE(Input::PointerDown());
   EXPECT_FALSE(Input::PointerHeld());
   EXPECT_EQ(Input::PointerPosition(), Vec2(0.0f));

@@ -42,7 +42,7 @@ TEST(JsonRead, WrongKindsNameTheMemberAndLeaveTheRecordAlone) {
   const BadCase cases[] = {
       {R"({"spare":{"id":1.5}})", R"(member "spare": member "id": expected a 32-bit integer, found 1.5)"},
       {R"({"spare":{"id":1.0}})", "expected a 32-bit integer, found 1.0"},
-      {R"({"spare":{"id":1e2}})", "expected a 32-bit integer, found 1e2"},
+      {R"({"spare":{"id":1e2}})", "expected a 32-bit integer, found 100.0"},
       {R"({"spare":{"id":"12"}})", R"(expected a 32-bit integer, found a string "12")"},
       {R"({"spare":{"id":2147483648}})", "expected a 32-bit integer, found 2147483648"},
       {R"({"spare":{"id":-2147483649}})", "expected a 32-bit integer, found -2147483649"},
@@ -52,7 +52,7 @@ TEST(JsonRead, WrongKindsNameTheMemberAndLeaveTheRecordAlone) {
       {R"({"spare":{"name":5}})", R"(member "name": expected a string, found 5)"},
       {R"({"spare":{"name":null}})", "expected a string, found null"},
       {R"({"spare":{"weight":"x"}})", R"(member "weight": expected a float, found a string "x")"},
-      {R"({"spare":{"weight":1e39}})", "expected a float, found 1e39"},
+      {R"({"spare":{"weight":1e39}})", "expected a float, found 1e+39"},
       {R"({"spare":null})", R"(member "spare": expected an object, found null)"},
       {R"({"spare":[]})", "expected an object, found an array"},
       {R"({"parts":{}})", R"(member "parts": expected an array, found an object)"},
@@ -113,9 +113,9 @@ TEST(JsonRead, MalformedTextIsAnErrorWithItsPosition) {
 
 TEST(JsonRead, DeepButAllowedNestingParses) {
   const std::string text = std::string(256, '[') + std::string(256, ']');
-  JsonValue value;
+  JsonDocument document;
   std::string error;
-  EXPECT_TRUE(JsonValue::Parse(text, value, error)) << error;
+  EXPECT_TRUE(JsonDocument::Parse(text, document, error)) << error;
 }
 
 TEST(JsonRead, RepeatedMemberNamesKeepTheLastValue) {

@@ -76,7 +76,7 @@ TEST(JsonWrite, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   const StringCase cases[] = {
       {"a\xff" "b", "\"a" + kReplacement + "b\""},                                   // never a UTF-8 byte
       {"\x85", "\"" + kReplacement + "\""},                                         // stray continuation
-      {"\xe5\x85", "\"" + kReplacement + kReplacement + "\""},                      // cut short
+      {"\xe5\x85", "\"" + kReplacement + "\""},                                     // cut short: one character
       {"\xc0\xaf", "\"" + kReplacement + kReplacement + "\""},                      // overlong '/'
       {"\xed\xa0\x80", "\"" + kReplacement + kReplacement + kReplacement + "\""},  // surrogate
   };

@@ -36,6 +36,7 @@ class Chatter : public Component {
 std::vector<std::string> Replay(uint64_t seed, int frames) {
   Chatter::Log().clear();
   Runtime runtime(RuntimeSettings{CH_FIXTURE_DIR "/engine", seed});
+  InstalledServices services({.clock = &runtime});
   for (int i = 0; i < 3; ++i) runtime.CreateObject("chatter")->AddComponent<Chatter>();
   for (int f = 0; f < frames; ++f) runtime.RunFrame(1.0f / 60.0f);
   return Chatter::Log();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
+#include "platform/Services.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 
@@ -24,11 +25,15 @@ class TransformTween : public ::testing::Test {
   void SetUp() override {
     runtime = std::make_unique<Runtime>(RuntimeSettings{CH_FIXTURE_DIR, 3});
     runtime->AddSystem(&tweens);
-    TweenManager::Install(&tweens);
+    Services::Install({.tweens = &tweens, .clock = runtime.get()});
     parent = runtime->CreateObject("Parent");
     parent->transform().localPosition = Vec3(10, 0, 0);
     object = runtime->CreateObject("Object", &parent->transform());
     object->transform().localPosition = Vec3(2, 1, 0);
+  }
+  void TearDown() override {
+    runtime.reset();
+    Services::Install({});
   }
   // Frames that are exact in binary, so loop ends fall on a frame.
   void Run(float seconds, float frame = 0.125f) {

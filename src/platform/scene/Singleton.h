@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/scene.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Runtime.h"
 
 namespace ch {
 
