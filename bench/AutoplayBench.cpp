@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "app/HeadlessPlatform.h"
 #include "app/bot/AutoplayRun.h"
 #include "services/DeploymentSettings.h"
@@ -20,9 +20,9 @@ class CountedBot : public InputSource {
  public:
   explicit CountedBot(AutoplayBot& bot) : bot_(bot) {}
   void Poll(std::vector<InputEvent>& events) override {
-    const std::size_t before = AllocationCounter::count();
+    const std::size_t before = HeapCounter::onThisThread();
     bot_.Poll(events);
-    allocations += AllocationCounter::count() - before;
+    allocations += HeapCounter::onThisThread() - before;
   }
   std::size_t allocations = 0;
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "app/HeadlessPlatform.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
@@ -60,9 +60,9 @@ class CountedDrawing : public FrameSystem {
  private:
   template <class F>
   void Counted(F f) {
-    std::size_t before = AllocationCounter::count();
+    std::size_t before = HeapCounter::onThisThread();
     f();
-    allocations += AllocationCounter::count() - before;
+    allocations += HeapCounter::onThisThread() - before;
   }
   FrameSystem& inner_;
 };

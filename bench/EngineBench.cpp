@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "platform/Services.h"
 #include "platform/scene.h"
 
@@ -21,10 +21,10 @@ void RunFrames(benchmark::State& state, int objects) {
   InstalledServices services({.clock = &runtime});
   for (int i = 0; i < objects; ++i) runtime.CreateObject("spinner")->AddComponent<Spinner>();
   for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0f / 60.0f);  // past every Start
-  std::size_t before = AllocationCounter::count();
+  std::size_t before = HeapCounter::onThisThread();
   for (auto _ : state) runtime.RunFrame(1.0f / 60.0f);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
+      benchmark::Counter(double(HeapCounter::onThisThread() - before) / double(state.iterations()));
 }
 
 void BM_FrameEmptyScene(benchmark::State& state) { RunFrames(state, 0); }

@@ -6,7 +6,7 @@
 
 #include "../tests/support/HeadlessHarness.h"
 #include "../tests/support/KeptManagers.h"
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "level/LevelManager.h"
 #include "platform/json.h"
 #include "progress/GameManager.h"
@@ -69,7 +69,7 @@ void BM_GameUiShopFrameAllTiles(benchmark::State& state) {
   for (GameObject* list : {shop.contentHats.get(), shop.contentSkins.get(), shop.contentPets.get()}) list->SetActive(true);
   screens.Frames(2);
   const Vec2 probe = UiLayout::ScreenCenter(*shop.contentHats->transform().GetChild(0)->gameObject().GetComponent<RectTransform>());
-  std::size_t before = AllocationCounter::count();
+  std::size_t before = HeapCounter::onThisThread();
   for (auto _ : state) {
     screens.ui().BeginFrame();
     benchmark::DoNotOptimize(UiEvents::InteractableAt(probe));
@@ -77,7 +77,7 @@ void BM_GameUiShopFrameAllTiles(benchmark::State& state) {
   }
   state.counters["tiles"] = static_cast<double>(screens.tiles());
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
+      benchmark::Counter(double(HeapCounter::onThisThread() - before) / double(state.iterations()));
 }
 
 // Whole frames of a level in play with only its HUD: the joystick area, the task bar, the crew
@@ -98,10 +98,10 @@ void BM_GameUiLevelHudSteadyFrame(benchmark::State& state) {
   UIManager::Instance->StartGame();
   UIManager::Instance->UpdateUIInGame(0.4f, 3);
   screens.Frames(120);
-  std::size_t before = AllocationCounter::count();
+  std::size_t before = HeapCounter::onThisThread();
   for (auto _ : state) screens.Frame();
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
+      benchmark::Counter(double(HeapCounter::onThisThread() - before) / double(state.iterations()));
 }
 
 BENCHMARK(BM_GameUiShopFrameAllTiles)->Unit(benchmark::kMicrosecond);

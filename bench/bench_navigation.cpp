@@ -1,16 +1,13 @@
 // Navigation at level scale: building the mesh of a 40 x 40 map with 30 obstacles, and one crowd
 // update of 10 walking agents (mean, p99 and heap allocations per update, Detour's included).
-#include <DetourAlloc.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "backends/recast/RecastNavigation.h"
 #include "platform/Services.h"
 #include "platform/navigation.h"
@@ -21,13 +18,6 @@ namespace {
 
 constexpr float kFloorY = -0.113f;
 constexpr float kRoomCenters[4] = {-15, -5, 5, 15};
-
-std::atomic<std::size_t> gDetourAllocations{0};
-
-void* CountedDetourAlloc(std::size_t size, dtAllocHint) {
-  gDetourAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
 
 template <class T>
 T* AddBox(Runtime& runtime, Vec3 center, Vec3 size) {
@@ -70,7 +60,6 @@ void BM_NavBuild(benchmark::State& state) {
 // Times each update; arrived agents get their next room between updates, so all keep walking.
 void BM_CrowdUpdate10(benchmark::State& state) {
   Log::SetQuiet(true);
-  dtAllocSetCustom(CountedDetourAlloc, std::free);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   RecastNavigation navigation;
   InstalledServices services({.navigation = &navigation, .clock = &runtime});
@@ -95,15 +84,14 @@ void BM_CrowdUpdate10(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i)
       if (agents[i]->velocity() == Vec3(0.0f)) nextRoom(i);
-    std::size_t before = AllocationCounter::count() + gDetourAllocations.load();
+    std::size_t before = HeapCounter::onThisThread();
     auto start = std::chrono::steady_clock::now();
     navigation.FixedStep(Runtime::kFixedStep);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    allocations += AllocationCounter::count() + gDetourAllocations.load() - before;
+    allocations += HeapCounter::onThisThread() - before;
     state.SetIterationTime(seconds);
     if (micros.size() < micros.capacity()) micros.push_back(seconds * 1e6);
   }
-  dtAllocSetCustom(nullptr, nullptr);
   std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;

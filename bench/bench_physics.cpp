@@ -8,8 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "AllocationCounter.h"
-#include "backends/bullet/BulletAllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "backends/bullet/BulletWorld.h"
 #include "platform/Services.h"
 #include "platform/physics.h"
@@ -134,11 +133,10 @@ void Walk(Level& level, long step) {
   level.playerBody->SetVelocity(velocity);
 }
 
-std::size_t Allocations() { return AllocationCounter::count() + BulletAllocationCounter::count(); }
+std::uint64_t Allocations() { return HeapCounter::onThisThread(); }
 
 void BM_PhysicsStepLevel(benchmark::State& state) {
   Log::SetQuiet(true);
-  BulletAllocationCounter::Install();
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
   InstalledServices services({.physics = &world, .clock = &runtime});

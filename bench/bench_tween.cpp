@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Services.h"
 #include "platform/scene.h"
@@ -54,9 +54,9 @@ void BM_Tween10k(benchmark::State& state) {
   tweens.AdvanceTweens(1.0f / 60.0f);  // every tween reads its start values
   std::size_t allocations = 0;
   for (auto _ : state) {
-    const std::size_t before = bench::AllocationCounter::count();
+    const std::size_t before = HeapCounter::onThisThread();
     tweens.AdvanceTweens(1.0f / 60.0f);
-    allocations += bench::AllocationCounter::count() - before;
+    allocations += HeapCounter::onThisThread() - before;
   }
   benchmark::DoNotOptimize(updates);
   state.counters["tweens"] = static_cast<double>(tweens.activeCount());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
+#include "app/HeapCounter.h"
 #include "platform/Services.h"
 #include "platform/ui.h"
 
@@ -92,23 +92,23 @@ void BM_UiShopFrameLayoutAndHitTest(benchmark::State& state) {
   ShopScreen shop;
   if (!ShopScreen::ProbesHit()) state.SkipWithError("the probe points miss their widgets");
   UiEvents& ui = shop.ui();
-  std::size_t before = AllocationCounter::count();
+  std::size_t before = HeapCounter::onThisThread();
   for (auto _ : state) {
     ui.BeginFrame();
     benchmark::DoNotOptimize(UiEvents::InteractableAt(ShopScreen::BetweenTiles()));
     ui.Draw();
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
+      benchmark::Counter(double(HeapCounter::onThisThread() - before) / double(state.iterations()));
 }
 
 void BM_UiShopHitTestButton(benchmark::State& state) {
   ShopScreen shop;
   if (!ShopScreen::ProbesHit()) state.SkipWithError("the probe points miss their widgets");
-  std::size_t before = AllocationCounter::count();
+  std::size_t before = HeapCounter::onThisThread();
   for (auto _ : state) benchmark::DoNotOptimize(UiEvents::InteractableAt(ShopScreen::OnButton()));
   state.counters["allocs_per_test"] =
-      benchmark::Counter(double(AllocationCounter::count() - before) / double(state.iterations()));
+      benchmark::Counter(double(HeapCounter::onThisThread() - before) / double(state.iterations()));
 }
 
 BENCHMARK(BM_UiShopFrameLayoutAndHitTest)->Unit(benchmark::kMicrosecond);

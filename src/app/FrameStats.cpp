@@ -4,31 +4,45 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
+
+#include "app/HeapCounter.h"
 
 namespace ch {
 
-void FrameStats::EndFrame() {
-  auto now = std::chrono::steady_clock::now();
+namespace {
+// Room for an hour of frames at 60 per second before the record stops growing.
+constexpr std::size_t kRecordedFrames = 60 * 60 * 60;
+}  // namespace
+
+FrameStats::FrameStats() { frameMicros_.reserve(kRecordedFrames); }
+
+void FrameStats::RunFrame(Runtime& runtime, float dt) {
+  const long loads = runtime.scenesLoaded();
+  const std::uint64_t heapBefore = HeapCounter::onThisThread();
+  const auto begin = std::chrono::steady_clock::now();
+  runtime.RunFrame(dt);
+  const auto end = std::chrono::steady_clock::now();
+  const std::uint64_t heapAfter = HeapCounter::onThisThread();
+  if (runtime.scenesLoaded() != loads) return;
+  ++frames_;
+  allocations_ += heapAfter - heapBefore;
   if (frameMicros_.size() < frameMicros_.capacity())
-    frameMicros_.push_back(std::chrono::duration<float, std::micro>(now - begin_).count());
+    frameMicros_.push_back(std::chrono::duration<float, std::micro>(end - begin).count());
 }
 
 void FrameStats::Print() const {
-  if (frameMicros_.empty()) return;
   std::vector<float> sorted = frameMicros_;
   std::sort(sorted.begin(), sorted.end());
-  auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * double(sorted.size())))]; };
-  double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
+  auto at = [&](double q) {
+    return sorted.empty() ? 0.0f : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * double(sorted.size())))];
+  };
+  const double frames = frames_ > 0 ? double(frames_) : 1.0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("bench: frames %zu, frame us mean %.1f median %.1f p95 %.1f p99 %.1f max %.1f, "
-              "simulated frames per wall second %.0f, peak memory %ld KiB\n",
-              sorted.size(), total / double(sorted.size()), at(0.5), at(0.95), at(0.99), sorted.back(),
-              double(sorted.size()) / (total / 1e6), usage.ru_maxrss);
-  if (drawCalls_ > 0)
-    std::printf("bench: draw calls per frame mean %.1f max %d\n", double(drawCalls_) / double(sorted.size()),
-                maxDrawCalls_);
+  std::printf("bench: frames %ld, frame median %.1f us, p99 %.1f us, heap allocations per frame %g, rss %ld KiB", frames_,
+              at(0.5), at(0.99), double(allocations_) / frames, usage.ru_maxrss);
+  if (drawCalls_ > 0) std::printf(", draw calls per frame %.1f", double(drawCalls_) / frames);
+  std::printf("\n");
 }
 
 }  // namespace ch

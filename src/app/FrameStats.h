@@ -1,26 +1,28 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <vector>
+
+#include "platform/scene.h"
 
 namespace ch {
 
-// Wall-clock figures of a run for --bench: frame times and peak memory.
+// Figures of a run for --bench: wall time and heap allocations of each frame, leaving out the
+// frames that load a scene, and the peak memory.
 class FrameStats {
  public:
-  FrameStats() { frameMicros_.reserve(1 << 16); }
-  void BeginFrame() { begin_ = std::chrono::steady_clock::now(); }
-  void EndFrame();
-  void CountDrawCalls(int calls) {
-    drawCalls_ += calls;
-    maxDrawCalls_ = calls > maxDrawCalls_ ? calls : maxDrawCalls_;
-  }
+  FrameStats();
+  // Runs one frame of the runtime and measures it.
+  void RunFrame(Runtime& runtime, float dt);
+  void CountDrawCalls(int calls) { drawCalls_ += calls; }
+  // One line a script can read.
   void Print() const;
 
  private:
-  std::chrono::steady_clock::time_point begin_;
   std::vector<float> frameMicros_;
+  std::uint64_t allocations_ = 0;
   long drawCalls_ = 0;
-  int maxDrawCalls_ = 0;
+  long frames_ = 0;
 };
 
 }  // namespace ch

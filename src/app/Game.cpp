@@ -8,6 +8,8 @@
 #include "app/PrefsCommand.h"
 #include "app/bot/AutoplayRun.h"
 #ifdef CREWHUNT_DESKTOP
+#include <dlfcn.h>
+
 #include "app/desktop/DesktopRun.h"
 #endif
 #include "engine/scene/SceneLoader.h"
@@ -21,26 +23,35 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kDefaultHeadlessSeconds = 5.0f;
+#ifdef CREWHUNT_DESKTOP
+constexpr const char* kDesktopModule = "libcrewhunt_desktop.so";
+#endif
 
 int RunHeadless(Runtime& runtime, const CommandLine& options, FrameStats& stats) {
   float limit = options.seconds.value_or(kDefaultHeadlessSeconds);
   while (!runtime.quitRequested() && runtime.time() + 1e-4f < limit) {
-    stats.BeginFrame();
-    runtime.RunFrame(kHeadlessFrame);
-    stats.EndFrame();
+    stats.RunFrame(runtime, kHeadlessFrame);
   }
   return runtime.exitCode();
 }
 
-int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options) {
-  const RunFigures figures = AutoplayRun::Play(runtime, bot, options.seconds);
+int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options, FrameStats& stats) {
+  const RunFigures figures = AutoplayRun::Play(runtime, bot, options.seconds, &stats);
   bot.report().PrintSummary(figures);
   return runtime.exitCode();
 }
 
 int PlayInWindow(const CommandLine& options, const std::string& dataDir, const std::string& contentDir) {
 #ifdef CREWHUNT_DESKTOP
-  return RunDesktop(options, dataDir, contentDir);
+  const std::string module = Paths::BesideBinary(kDesktopModule);
+  // Kept loaded to the end of the process: the window's libraries may still run exit handlers.
+  void* desktop = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto* run = desktop ? reinterpret_cast<decltype(&crewhunt_run_desktop)>(dlsym(desktop, "crewhunt_run_desktop")) : nullptr;
+  if (!run) {
+    std::fprintf(stderr, "crewhunt: cannot load the window module %s: %s\n", module.c_str(), dlerror());
+    return 2;
+  }
+  return run(options, dataDir, contentDir);
 #else
   (void)options, (void)dataDir, (void)contentDir;
   std::fprintf(stderr, "crewhunt: this build has no window; run it with --headless\n");
@@ -81,7 +92,7 @@ int Game::Run(const CommandLine& options) {
     AutoplayBot bot(options.levels, stdout);
     HeadlessPlatform platform(dataDir, contentDir, options.seed, options.autoplay ? &bot : nullptr);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
-      exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options)
+      exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options, stats)
                                   : RunHeadless(platform.runtime(), options, stats);
   }
   if (options.bench) stats.Print();

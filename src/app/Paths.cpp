@@ -18,12 +18,14 @@ std::string Paths::DataDir(const std::string& requested) {
 std::string Paths::ContentDir(const std::string& requested) {
   if (!requested.empty()) return requested;
   std::error_code ec;
+  const std::string beside = BesideBinary("content");
+  return fs::is_directory(beside, ec) ? beside : "content";
+}
+
+std::string Paths::BesideBinary(const std::string& name) {
+  std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path beside = exe.parent_path() / "content";
-    if (fs::is_directory(beside, ec)) return beside.string();
-  }
-  return "content";
+  return ec ? name : (exe.parent_path() / name).string();
 }
 
 bool Paths::Ensure(const std::string& dir, std::string& error) {

@@ -10,6 +10,8 @@ class Paths {
   static std::string DataDir(const std::string& requested);
   // --content, else the content folder beside the binary, else ./content.
   static std::string ContentDir(const std::string& requested);
+  // The file `name` beside the binary (its own folder when /proc cannot tell).
+  static std::string BesideBinary(const std::string& name);
   // Creates the folder and its parents; false with a message when that fails.
   static bool Ensure(const std::string& dir, std::string& error);
 };

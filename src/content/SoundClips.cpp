@@ -82,14 +82,25 @@ void SoundClips::Finish(Samples& s, float peak) {
   for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
 }
 
+// A run of footfalls at walking pace that fills the time between two footstep sounds, so the
+// player plays one every few seconds and walking is never silent. Feet alternate a little in
+// pitch and weight, and every fall is a little different.
 SoundClips::Samples SoundClips::Step(float pitch, unsigned seed) {
-  Samples s(Length(0.11f), 0.0f);
-  Tone(s, 0, 0.11f, 150 * pitch, 55 * pitch, 0.8f, 38, true);
+  Samples s(Length(kStepRunSeconds), 0.0f);
   std::mt19937 random(seed);
   std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
-  Filter filter;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    s[i] += filter.Run(noise(random), 1800 * pitch, 0.7f) * 0.5f * Decay(SecondsAt(i), 60);
+  std::uniform_real_distribution<float> vary(0.94f, 1.06f);
+  const float pace = kStepRunSeconds / float(kStepsPerRun);
+  for (int k = 0; k < kStepsPerRun; ++k) {
+    const float foot = k % 2 == 0 ? 1.0f : 0.9f;
+    const float p = pitch * foot * vary(random);
+    const float start = pace * float(k);
+    const std::size_t first = Length(start);
+    Tone(s, start, kFootfallSeconds, 150 * p, 55 * p, 0.8f * foot, 38, true);
+    Filter filter;
+    for (std::size_t i = 0; i < Length(kFootfallSeconds) && first + i < s.size(); ++i)
+      s[first + i] += filter.Run(noise(random), 1800 * p, 0.7f) * 0.5f * Decay(SecondsAt(i), 60);
+  }
   Finish(s, 0.55f);
   return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds, synthesised at start and kept in the asset store as clips: "step_1" and
-// "step_2" (footsteps, also known as "footstep1" and "footstep2"), "kill" (a knife swish and a
+// "step_2" (three-second runs of footsteps at walking pace, also known as "footstep1" and
+// "footstep2"), "kill" (a knife swish and a
 // thud), "vent" (a metal clank), "door" (a slide and a clunk), "coin", "win" (a rising jingle)
 // and "lose" (a falling sting).
 #include <memory>
@@ -14,6 +15,10 @@ namespace ch {
 class SoundClips {
  public:
   static constexpr int kSampleRate = 44100;
+  // A footstep clip is a run of footfalls as long as the player waits between two of them.
+  static constexpr float kStepRunSeconds = 3.0f;
+  static constexpr int kStepsPerRun = 7;
+  static constexpr float kFootfallSeconds = 0.11f;
 
   // Every clip, made afresh; touches no shared state.
   static std::vector<std::unique_ptr<AudioClip>> MakeAll();

@@ -61,12 +61,14 @@ UiSheet UiSprites::Paint() {
       {"speech_bubble", 192, 128, 0, SpeechBubble},
       {"icon_kill", 192, 192, 0, Kill},
       {"icon_vent", 192, 192, 0, Vent},
-      {"icon_door", 192, 192, 0, Door},
+      {"icon_door_open", 192, 192, 0, DoorOpen},
+      {"icon_door_close", 192, 192, 0, DoorClose},
       {"icon_broom", 192, 192, 0, Broom},
       {"icon_shop", 192, 192, 0, Shop},
       {"icon_sound_on", 192, 192, 0, SoundOn},
       {"icon_sound_off", 192, 192, 0, SoundOff},
       {"icon_arrow", 128, 128, 0, Arrow},
+      {"icon_way", 192, 192, 0, Way},
       {"icon_crewmate", 128, 128, 0, Crewmate},
       {"icon_scare", 128, 128, 0, Scare},
       {"icon_coin", 128, 128, 0, Coin},
@@ -220,18 +222,27 @@ void UiSprites::Vent(PixelCanvas& c) {
   }
 }
 
-void UiSprites::Door(PixelCanvas& c) {
-  RoundButton(c, Color{0.2f, 0.5f, 0.95f, 1});
+// A door of two panels with an arrow on each side: pointing out (open) or in (close).
+void UiSprites::DoorPanels(PixelCanvas& c, Color face, float outwards) {
+  RoundButton(c, face);
   float s = float(c.width());
-  c.RoundedRect(Vec2(s * 0.28f, s * 0.26f), Vec2(s * 0.72f, s * 0.74f), s * 0.04f, kWhite);
-  c.RoundedRect(Vec2(s * 0.485f, s * 0.3f), Vec2(s * 0.515f, s * 0.74f), 0, Color{0.2f, 0.35f, 0.7f, 1});
+  const Color ink = Shade(face, 0.55f);
+  c.RoundedRect(Vec2(s * 0.3f, s * 0.26f), Vec2(s * 0.7f, s * 0.74f), s * 0.04f, kWhite);
+  c.RoundedRect(Vec2(s * 0.485f, s * 0.3f), Vec2(s * 0.515f, s * 0.74f), 0, ink);
   for (float side : {-1.0f, 1.0f}) {
-    Vec2 a(s * (0.5f + side * 0.07f), s * 0.5f), b(s * (0.5f + side * 0.17f), s * 0.5f);
-    c.Line(a, b, s * 0.035f, Color{0.2f, 0.35f, 0.7f, 1});
-    const Vec2 head[] = {b + Vec2(side * s * 0.05f, 0), b + Vec2(-side * s * 0.02f, -s * 0.05f), b + Vec2(-side * s * 0.02f, s * 0.05f)};
-    c.Polygon(head, Color{0.2f, 0.35f, 0.7f, 1});
+    const float tip = outwards > 0 ? 0.2f : 0.06f, tail = outwards > 0 ? 0.06f : 0.2f;
+    Vec2 from(s * (0.5f + side * tail), s * 0.5f), to(s * (0.5f + side * tip), s * 0.5f);
+    c.Line(from, to, s * 0.04f, ink);
+    const float d = side * outwards;
+    const Vec2 head[] = {to + Vec2(d * s * 0.06f, 0), to + Vec2(-d * s * 0.03f, -s * 0.07f),
+                         to + Vec2(-d * s * 0.03f, s * 0.07f)};
+    c.Polygon(head, ink);
   }
 }
+
+void UiSprites::DoorOpen(PixelCanvas& c) { DoorPanels(c, Color{0.2f, 0.72f, 0.35f, 1}, 1.0f); }
+
+void UiSprites::DoorClose(PixelCanvas& c) { DoorPanels(c, Color{0.9f, 0.3f, 0.25f, 1}, -1.0f); }
 
 void UiSprites::Broom(PixelCanvas& c) {
   RoundButton(c, Color{0.98f, 0.65f, 0.12f, 1});
@@ -253,6 +264,15 @@ void UiSprites::Arrow(PixelCanvas& c) {
   std::vector<Vec2> outline(std::begin(arrow), std::end(arrow));
   c.Draw(Vec4(0, 0, s, s), [outline](Vec2 p) { return PixelCanvas::PolygonDistance(p, outline) - 6.0f; }, kInk);
   c.Polygon(arrow, Color{1.0f, 0.86f, 0.2f, 1});
+}
+
+// A round button holding a white arrow pointing right: a way out of a vent.
+void UiSprites::Way(PixelCanvas& c) {
+  RoundButton(c, Color{0.25f, 0.62f, 0.45f, 1});
+  float s = float(c.width());
+  const Vec2 arrow[] = {{s * 0.24f, s * 0.42f}, {s * 0.52f, s * 0.42f}, {s * 0.52f, s * 0.28f}, {s * 0.78f, s * 0.5f},
+                        {s * 0.52f, s * 0.72f}, {s * 0.52f, s * 0.58f}, {s * 0.24f, s * 0.58f}};
+  c.Polygon(arrow, kWhite);
 }
 
 void UiSprites::Crewmate(PixelCanvas& c) {

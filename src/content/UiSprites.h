@@ -2,7 +2,8 @@
 // The UI's pictures, packed into one atlas texture and kept in the asset store as sprites by
 // the names the scenes use: "white", bars ("bar_back", "bar_fill", "ui_bar_back"), buttons
 // ("button_green", "button_video", "ui_button", "ui_back"), panels ("panel", "ui_tile",
-// "speech_bubble"), round world buttons ("icon_kill", "icon_vent", "icon_door", "icon_broom"),
+// "speech_bubble"), round world buttons ("icon_kill", "icon_vent", "icon_door_open", "icon_door_close",
+// "icon_broom", "icon_way" for a vent's ways out),
 // small icons ("icon_arrow" pointing right, "icon_crewmate", "icon_scare", "icon_coin",
 // "ui_coin", "icon_shop", "icon_sound_on", "icon_sound_off", "ui_video"), the joystick
 // ("joystick_back", a soft ring, and "joystick_knob"), "circle" (a plain white disc), stars
@@ -60,7 +61,10 @@ class UiSprites {
   static void SpeechBubble(PixelCanvas& c);
   static void Kill(PixelCanvas& c);
   static void Vent(PixelCanvas& c);
-  static void Door(PixelCanvas& c);
+  static void DoorPanels(PixelCanvas& c, Color face, float outwards);
+  static void DoorOpen(PixelCanvas& c);
+  static void DoorClose(PixelCanvas& c);
+  static void Way(PixelCanvas& c);
   static void Broom(PixelCanvas& c);
   static void Arrow(PixelCanvas& c);
   static void Crewmate(PixelCanvas& c);

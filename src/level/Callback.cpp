@@ -2,16 +2,10 @@
 
 namespace ch {
 
-void Callback::Set(std::function<void()> action) {
-  actions_.clear();
-  actions_.push_back(std::move(action));
-}
-
-void Callback::Append(std::function<void()> action) { actions_.push_back(std::move(action)); }
-
 void Callback::Invoke() const {
-  const std::vector<std::function<void()>> snapshot = actions_;
-  for (const auto& action : snapshot) action();
+  const std::array<Action, kMaxActions> snapshot = actions_;
+  const std::size_t count = count_;
+  for (std::size_t i = 0; i < count; ++i) snapshot[i].run(snapshot[i].capture);
 }
 
 }  // namespace ch

@@ -12,6 +12,9 @@ void Door::ReadFields(FieldReader& fields) {
   fields("uiVentGroup", uiVentGroup);
   fields("buttonDoor", buttonDoor);
   fields("isOpen", isOpen);
+  fields.Optional("icon", icon);
+  fields.Optional("spriteOpen", spriteOpen);
+  fields.Optional("spriteClose", spriteClose);
 }
 
 void Door::Update() { CameraFacing::Apply(uiVentGroup->transform()); }
@@ -19,6 +22,7 @@ void Door::Update() { CameraFacing::Apply(uiVentGroup->transform()); }
 // An armed button keeps its action, so the action is never doubled.
 void Door::ShowVentButton() {
   uiVentGroup->SetActive(true);
+  ShowIcon();
   if (!buttonDoor->OnClick) buttonDoor->OnClick.Set([this] { OnClickButtonDoor(); });
 }
 
@@ -39,6 +43,11 @@ void Door::OnClickButtonDoor() {
     isOpen = true;
     OpenDoor();
   }
+  ShowIcon();
+}
+
+void Door::ShowIcon() {
+  if (Image* picture = icon.get()) picture->sprite = isOpen ? spriteClose : spriteOpen;
 }
 
 }  // namespace ch

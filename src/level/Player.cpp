@@ -1,5 +1,6 @@
 #include "level/Player.h"
 
+#include <algorithm>
 #include <string>
 
 #include "level/Body.h"
@@ -9,6 +10,7 @@
 #include "level/LevelManager.h"
 #include "level/MaterialTint.h"
 #include "level/Vent.h"
+#include "platform/navigation.h"
 #include "platform/tween.h"
 #include "progress/Constant.h"
 #include "progress/GameManager.h"
@@ -45,6 +47,8 @@ Door* DoorOf(const Collider& trigger) {
 Player::Player() {
   RegisterInvoke("TargetDie", &Player::TargetDie);
   RegisterInvoke("StopAttack", &Player::StopAttack);
+  RegisterInvoke("HideBlocked", &Player::HideBlocked);
+  way_.reserve(64);
 }
 
 void Player::ReadFields(FieldReader& fields) {
@@ -67,6 +71,7 @@ void Player::ReadFields(FieldReader& fields) {
   fields("canvasBroomProcess", canvasBroomProcess);
   fields("sliderBroom", sliderBroom);
   fields("smokeBroom", smokeBroom);
+  fields.Optional("blockedMark", blockedMark);
 }
 
 void Player::Start() {
@@ -90,6 +95,7 @@ void Player::LoadLayout() {
 
 void Player::Update() {
   if (canvasBroomProcess) CameraFacing::Apply(canvasBroomProcess->transform());
+  if (blockedMark && blockedMark->activeSelf()) CameraFacing::Apply(blockedMark->transform());
   const GameState state = GameManager::Instance->gameState;
   if (state == GameState::GameOver) {
     Freeze();
@@ -155,19 +161,62 @@ void Player::PlayAudioStep() {
   timeChangeStepClip = kStepInterval;
 }
 
-float Player::Approach(const Transform& goal) {
+std::optional<float> Player::Approach(const Transform& goal) {
   const Vec3 here = transform().position();
   const Vec3 p(goal.position().x, here.y, goal.position().z);
   bodyAniamtor->SetFloat(Constant::ANIM_SPEED, 1.0f);
-  const Vec3 next = MoveTowards(here, p, kApproachSpeed * Time::deltaTime());
-  transform().SetPosition(next);
-  transform().SetRotation(Nlerp(transform().rotation(), LookRotation(p - next), kApproachTurn));
-  return Distance(next, p);
+  const float budget = kApproachSpeed * Time::deltaTime();
+  float left = 0.0f;
+  if (NavMesh::available()) {
+    if (!NavMesh::FindPath(here, p, way_)) return std::nullopt;
+    left = WalkWay(budget);
+  } else {
+    transform().SetPosition(MoveTowards(here, p, budget));
+  }
+  const Vec3 next = transform().position();
+  if (next != p) transform().SetRotation(Nlerp(transform().rotation(), LookRotation(p - next), kApproachTurn));
+  return NavMesh::available() ? left : Distance(next, p);
+}
+
+// The mesh's corners lie on the floor; the player keeps its own height between them.
+float Player::WalkWay(float budget) {
+  Vec3 at = transform().position();
+  float left = 0.0f;
+  for (std::size_t i = 1; i < way_.size(); ++i) {
+    const Vec3 corner(way_[i].x, at.y, way_[i].z);
+    const float leg = Distance(at, corner);
+    if (budget > 0.0f) {
+      const float step = std::min(budget, leg);
+      budget -= step;
+      at = MoveTowards(at, corner, step);
+      left += leg - step;
+    } else {
+      left += Distance(Vec3(way_[i - 1].x, at.y, way_[i - 1].z), corner);
+    }
+  }
+  transform().SetPosition(at);
+  return left;
+}
+
+void Player::StopBlocked() {
+  target = nullptr;
+  targetBroom = nullptr;
+  bodyAniamtor->SetFloat(Constant::ANIM_SPEED, -1.0f);
+  if (!blockedMark) return;
+  blockedMark->SetActive(true);
+  Invoke("HideBlocked", kBlockedSeconds);
+}
+
+void Player::HideBlocked() {
+  if (blockedMark) blockedMark->SetActive(false);
 }
 
 void Player::MoveToKill() {
   if (isAttack) return;
-  if (Approach(target->transform()) <= kReach) {
+  const std::optional<float> left = Approach(target->transform());
+  if (!left) {
+    StopBlocked();
+  } else if (*left <= kReach) {
     isAttack = true;
     Attack();
   }
@@ -178,12 +227,17 @@ void Player::Attack() {
   handAnimator->SetTrigger(Constant::ANIM_ATTACK);
   bodyAniamtor->SetTrigger(Constant::ANIM_ATTACK);
   Invoke("StopAttack", kAttackLength);
+  struck_ = target;
   Invoke("TargetDie", kKillDelay);
 }
 
+// The crewmate reached when the strike started dies, even if another kill button was pressed
+// during the strike and moved `target` on.
 void Player::TargetDie() {
-  if (!target) return;
-  if (auto* crewmate = target->GetComponent<Crewmate>()) crewmate->Die();
+  GameObject* victim = struck_.get();
+  struck_ = nullptr;
+  if (!victim) return;
+  if (auto* crewmate = victim->GetComponent<Crewmate>()) crewmate->Die();
 }
 
 // isAttack stays set: the next target is approached only after the joystick has moved the player.
@@ -195,7 +249,12 @@ void Player::StopAttack() {
 void Player::MoveToBroom() {
   if (isBroom) {
     SweepStep();
-  } else if (Approach(targetBroom->transform()) <= kReach) {
+    return;
+  }
+  const std::optional<float> left = Approach(targetBroom->transform());
+  if (!left) {
+    StopBlocked();
+  } else if (*left <= kReach) {
     isBroom = true;
     Broom();
   }

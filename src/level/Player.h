@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "level/Character.h"
@@ -29,6 +30,7 @@ class Player : public Character {
   static constexpr float kUnderFloorHeight = -0.5f;
   static constexpr float kVentTravelSeconds = 0.5f;
   static constexpr int kBroomFromLevel = 20;
+  static constexpr float kBlockedSeconds = 1.0f;  // the blocked mark shows this long
 
   Ref<Joystick> joystick;  // absent: no input
   float speed = 0;
@@ -50,6 +52,7 @@ class Player : public Character {
   Ref<GameObject> canvasBroomProcess;
   Ref<Slider> sliderBroom;
   Ref<GameObject> smokeBroom;
+  Ref<GameObject> blockedMark;  // optional: shown when a closed door stops an approach
 
   Player();
   void Start() override;
@@ -72,6 +75,8 @@ class Player : public Character {
 
   bool IsInVent() const { return inVent; }
   bool IsSweeping() const { return isBroom; }
+  // The crewmate that the running strike will kill, or none.
+  GameObject* struck() const { return struck_.get(); }
 
  private:
   void LoadLayout();
@@ -79,12 +84,17 @@ class Player : public Character {
   void PlayAudioStep();
   void TargetDie();
   void StopAttack();
+  void HideBlocked();
   void Freeze();
   void StopOnRelease();
   void SweepStep();
-  // Steps 2 to 5 of an approach: one frame towards `goal` at the player's height; returns the
-  // distance left.
-  float Approach(const Transform& goal);
+  // Steps 2 to 5 of an approach: one frame towards `goal` at the player's height, along the
+  // navigation mesh where there is one; returns the distance left, or none when the way is shut.
+  std::optional<float> Approach(const Transform& goal);
+  // Walks up to `budget` units along `way_` from the player's place; returns the way left.
+  float WalkWay(float budget);
+  // A closed door stands between the player and its goal: the approach ends with the mark shown.
+  void StopBlocked();
   bool JoystickHeld() const;
   void StopBody();
 
@@ -93,6 +103,8 @@ class Player : public Character {
   float timeChangeStepClip = 0;
   bool isBroom = false;
   float timeBroom = kSweepSeconds;
+  Ref<GameObject> struck_;  // bound when the strike starts, so a later tap cannot redirect the kill
+  std::vector<Vec3> way_;    // reused every frame of an approach
 };
 
 }  // namespace ch

@@ -15,6 +15,11 @@ void Vent::ReadFields(FieldReader& fields) {
   fields("ventNeighbour", ventNeighbour);
   fields("uiVentGroup", uiVentGroup);
   fields("buttonVent", buttonVent);
+  fields.Optional("highlight", highlight);
+}
+
+void Vent::Highlight(bool on) {
+  if (highlight) highlight->SetActive(on);
 }
 
 void Vent::Update() { CameraFacing::Apply(uiVentGroup->transform()); }

@@ -18,6 +18,7 @@ class Vent : public Component {
   Ref<Player> player;  // the player while inside this vent
   Ref<GameObject> uiVentGroup;
   Ref<ButtonVent> buttonVent;
+  Ref<GameObject> highlight;  // optional: shown while the player could travel here
 
   Vent();
   void Update() override;
@@ -30,6 +31,7 @@ class Vent : public Component {
   void OpenVent();
   void HideInVent(Player* _player);
   void ExitVent();
+  void Highlight(bool on);
 };
 
 }  // namespace ch

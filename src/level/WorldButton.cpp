@@ -1,8 +1,6 @@
 #include "level/WorldButton.h"
 
 #include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/rendering.h"
 
 namespace ch {
 
@@ -11,17 +9,16 @@ void WorldButton::ClickKill() {
 }
 
 void WorldButton::Update() {
-  if (Input::PointerDown() && TapHitsThisKind()) ClickKill();
+  if (TapHitsThisKind()) ClickKill();
 }
 
+// Every press of the frame was cast once by the input step; this only reads what its ray met.
 bool WorldButton::TapHitsThisKind() const {
-  const Camera* camera = Camera::main();
-  if (!camera) return false;
-  RaycastHit hit;
-  const Ray ray = camera->ScreenPointToRay(Input::PointerPosition());
-  return Physics::Raycast(ray, kTapReach, layer, hit) && hit.collider->gameObject().CompareTag(buttonTag());
+  for (const WorldTap& tap : Input::WorldTaps()) {
+    const Collider* met = tap.collider.get();
+    if (met && (layer & (1 << met->gameObject().layer)) && met->gameObject().CompareTag(buttonTag())) return true;
+  }
+  return false;
 }
-
-void WorldButton::ReadFields(FieldReader& fields) { fields("layer", layer); }
 
 }  // namespace ch

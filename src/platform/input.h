@@ -4,21 +4,39 @@
 // The app installs one InputSource (the desktop window, or a headless script or bot); the
 // InputSystem polls it at the start of every frame and holds that frame's state still for the
 // whole frame, physics steps included.
+//
+// Who gets a press, in this order: a UI element under it (an interactable widget, or anything
+// drawn on a screen-space canvas); else an armed WorldTapTarget that one ray from the main camera
+// meets (a world tap); else the joystick, which starts there. A press goes to one of them only.
 #include <vector>
 
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace ch {
 
+// The game controller's buttons the game answers: A presses, B backs out.
+enum class GamepadButton { A = 0, B = 1 };
+
 // What happened since the previous poll, in order.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection, ApplicationPause };
+  enum class Kind {
+    PointerPress,
+    PointerMove,
+    PointerRelease,
+    KeyboardDirection,
+    GamepadStick,
+    GamepadPress,
+    ApplicationPause
+  };
   Kind kind = Kind::PointerMove;
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
-  // (arrows/WASD: each axis -1, 0 or 1; up is +y); for ApplicationPause, x is 1 when the app
-  // went to the background (window minimised or unfocused, page hidden) and 0 when it is back.
-  // The components hear it through OnApplicationPause.
+  // (arrows/WASD: each axis -1, 0 or 1; up is +y); for the stick, where the left stick of a game
+  // controller now points (length 0 to 1, up is +y, zero inside its dead zone); for a controller
+  // button going down, its GamepadButton in x; for ApplicationPause, x is 1 when the app went to
+  // the background (window minimised or unfocused, page hidden) and 0 when it is back. The
+  // components hear it through OnApplicationPause.
   Vec2 value{0.0f};
 };
 
@@ -36,7 +54,36 @@ struct InputState {
   bool pointerUp = false;    // went up in this frame
   Vec2 pointerPosition{0.0f};
   Vec2 pressPosition{0.0f};  // where it went down, when pointerDown
+  bool pressTapsWorld = false;  // the press at pressPosition went to a world tap target
   Vec2 keyboardDirection{0.0f};
+  Vec2 gamepadStick{0.0f};
+  unsigned gamepadDown = 0;  // bit per GamepadButton that went down in this frame
+};
+
+// Something in the 3D world that a press taps (a world button): the collider its object carries
+// is what the press's ray must meet. Only an armed target takes a press; a disarmed one lets it
+// through to the joystick. Scene field: "layer", the layers a tap's ray may meet.
+class WorldTapTarget : public Component {
+ public:
+  static constexpr float kTapReach = 100.0f;
+  int layer = 0;
+
+  virtual bool armed() const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+  ~WorldTapTarget() override;
+  void ReadFields(FieldReader& fields) override;
+  // The layers of every enabled target: what a press's one ray is cast against.
+  static int TapLayers();
+
+ private:
+  bool listed_ = false;
+};
+
+// A press of this frame that went to the world: the armed target's collider its ray met.
+struct WorldTap {
+  Vec2 screenPoint{0.0f};
+  Ref<Collider> collider;
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
@@ -49,14 +96,22 @@ class InputSystem : public FrameSystem {
 
   void BeginFrame() override;
   const InputState& state() const { return state_; }
+  // The presses of this frame that went to the world, in order.
+  const std::vector<WorldTap>& worldTaps() const { return worldTaps_; }
   // The system of the installed Services, or nullptr.
   static InputSystem* current();
 
  private:
   void Apply(const InputEvent& event);
+  // The world tap step: one ray for each press that no UI element takes.
+  void TapWorld();
+  static bool UiTakesPressAt(Vec2 screenPoint);
+  static bool RayMeetsArmedTarget(Vec2 screenPoint, int layers, RaycastHit& hit);
 
   InputSource& source_;
   std::vector<InputEvent> events_;
+  std::vector<Vec2> presses_;
+  std::vector<WorldTap> worldTaps_;
   InputState state_;
 };
 
@@ -68,12 +123,14 @@ class Input {
   static bool PointerUp();
   static Vec2 PointerPosition();
   static Vec2 KeyboardDirection();
+  static const std::vector<WorldTap>& WorldTaps();
+  static bool GamepadPressed(GamepadButton button);
 };
 
 // A floating joystick: it appears where the primary pointer goes down inside its area and,
 // while the pointer stays down, yields the pointer's offset from there as a direction of length
 // 0 to 1. When the pointer gives no direction (released, or inside the dead zone), the keyboard
-// direction (clamped to length 1) does. A press that lands on another UI element (a button, a
+// direction (clamped to length 1) does, and without one a game controller's left stick. A press that lands on another UI element (a button, a
 // popup's panel) belongs to that element and does not start the joystick.
 //
 // Scene component. Fields (all optional):

@@ -148,9 +148,25 @@ class PhysicsWorld {
   PhysicsWorld();
 };
 
+// A run of ray casts against a world that stands still meanwhile: the world is brought up to
+// date once, at the first cast, instead of before every cast. Move nothing while one is alive.
+class RayBatch {
+ public:
+  RayBatch();
+  ~RayBatch();
+  RayBatch(const RayBatch&) = delete;
+  RayBatch& operator=(const RayBatch&) = delete;
+  // Whether casts run inside a batch now, and which batch (a new number for each outermost one).
+  static bool active();
+  static unsigned generation();
+};
+
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;
+  // Colliders on this layer (the UI's, where world buttons keep their tap areas) are met by ray
+  // casts only: they never touch anything, so no trigger contact ever names them.
+  static constexpr int kRayOnlyLayer = 5;
   // The first collider along the ray within maxDistance whose object's layer is in layerMask
   // (bit n = layer n). Trigger colliders are hit unless told otherwise; a ray that starts inside a
   // collider does not hit that one. False (hit untouched) when nothing is hit or no world exists.

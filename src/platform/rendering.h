@@ -72,6 +72,9 @@ class Material : public Asset {
 class Renderer : public Component {
  public:
   std::string mesh;
+  // How opaque it is drawn, 0 to 1: multiplies its materials' alpha. Game code lowers it while
+  // the renderer stands between the camera and the player.
+  float fade = 1.0f;
   const std::vector<Material*>& sharedMaterials() const { return materials_; }
   Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
   // Installs materials; copies made by Own that are no longer used are freed.

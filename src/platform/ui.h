@@ -57,7 +57,7 @@ class Selectable;
 // Rectangular layout of a UI element inside its parent's rectangle (canvas units; see the top of
 // this file). Scene fields, all optional: "anchorMin", "anchorMax", "pivot" ([x, y] fractions),
 // "offsetMin", "offsetMax", and "sizeDelta", "anchoredPosition" (applied after the offsets).
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -141,6 +141,8 @@ class Canvas : public Component {
 
  private:
   long creationOrder_;
+  mutable const Canvas* root_ = nullptr;
+  mutable std::uint64_t rootSeen_ = 0;  // the hierarchy version root_ was found in
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width
@@ -246,10 +248,13 @@ class Selectable : public Component {
 
 // Click handlers: the scene's "onClick" bindings, then the listeners added in code. A click
 // runs the handlers present when it starts; changes to them during the click apply afterwards.
-// Fields, optional: "onClick" (an array of bindings) and those of Selectable.
+// Fields, optional: "onClick" (an array of bindings), "gamepadDefault" (a game controller's A
+// clicks it while the pointer could reach it: the screen's focused button) and those of
+// Selectable.
 class Button : public Selectable {
  public:
   std::vector<UiBinding> onClick;
+  bool gamepadDefault = false;
 
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners();
@@ -344,12 +349,15 @@ class UiLayout {
 };
 
 // The UI's place in the frame loop; the app adds one after the InputSystem. At the start of each
-// frame it lays out the canvases and hands the frame's pointer to the widgets (see the top of this
-// file); before drawing it lays them out again, so what is drawn includes this frame's tweens.
+// frame it hands the frame's pointer to the widgets (see the top of this file); before drawing it
+// lays the canvases out, so what is drawn includes this frame's tweens. That layout serves the
+// next frame's pointer too: the start of a frame lays out again only after a scene came in or the
+// screen changed size.
 class UiEvents : public FrameSystem {
  public:
   void BeginFrame() override;
   void Draw() override;
+  void SceneBuilt() override { layoutStale_ = true; }
   void SceneLeaving() override;
 
   // Whether the frame's pointer is over an interactable widget: where it went down, in the frame
@@ -357,12 +365,22 @@ class UiEvents : public FrameSystem {
   static bool PointerOverUi();
   // The interactable widget that a press at this screen point would reach, or nullptr.
   static Selectable* InteractableAt(Vec2 screenPoint);
+  // The shown default button a game controller's A clicks now (see Button), or nullptr.
+  static Button* FocusedButton();
+  // Whether this frame's A went to a focused button (so nothing else answers it).
+  static bool AnsweredGamepad();
 
  private:
   void Press(Vec2 screenPoint);
   void Drag(Vec2 screenPoint);
   void Release(Vec2 screenPoint);
+  void AnswerGamepad();
+  void SyncCanvases();
+  bool LayoutStale() const;
   Ref<Selectable> pressed_;
+  bool layoutStale_ = true;
+  int laidOutWidth_ = 0;
+  int laidOutHeight_ = 0;
 };
 
 }  // namespace ch

@@ -1,10 +1,12 @@
 // The player: walking and stopping, footsteps, the kill and its timing, the sweep, vents,
 // the frozen end of a level and the equipped look.
 #include <algorithm>
+#include <cmath>
 
 #include "LevelFixture.h"
 #include "level/Body.h"
 #include "level/DieObj.h"
+#include "level/Door.h"
 #include "level/Vent.h"
 #include "support/CaseName.h"
 
@@ -129,6 +131,75 @@ TEST_F(PlayerFixture, ASecondKillWaitsUntilTheJoystickHasMoved) {
   Frames(2);
   Release();
   EXPECT_TRUE(RunUntil([&] { return !second->IsActivated(); }, 2.0f));
+}
+
+// A second kill tap during the strike moves `target` on, but the crewmate struck is the one
+// that dies; the other lives on (it would die from 2.5 units away if the kill read `target`).
+TEST_F(PlayerFixture, TheKillAfterASecondTapLandsOnTheStruckCrewmate) {
+  Begin();
+  Crewmate* struck = StandingCrewmate(Vec3(1.5f, 0, 0));
+  Crewmate* other = StandingCrewmate(Vec3(-1.5f, 0, 0.5f));
+  LevelManager::Instance->numCrewmate = 2;
+  Built();
+  Frames(3);
+  ASSERT_TRUE(struck->buttonKill->OnClick && other->buttonKill->OnClick);
+  struck->buttonKill->ClickKill();
+  ASSERT_TRUE(RunUntil([&] { return player->handAnimator->gameObject().activeSelf(); }, 1.0f));
+  EXPECT_EQ(player->struck(), &struck->gameObject());
+  other->buttonKill->ClickKill();
+  ASSERT_EQ(player->target.get(), &other->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return !struck->IsActivated(); }, 0.5f)) << "the struck crewmate dies";
+  Seconds(0.5f);
+  EXPECT_TRUE(other->IsActivated()) << "the crewmate tapped during the strike lives";
+  EXPECT_EQ(LevelManager::Instance->numCrewmate, 1);
+}
+
+// A wall stands between the player and the crewmate: the approach walks round its end along
+// the navigation mesh and never crosses it.
+TEST_F(PlayerFixture, AnApproachAroundAWallReachesTheTargetWithoutCrossingIt) {
+  Begin();
+  Spawn("wall", Vec3(1.5f, kFloor + 0.65f, 0))->transform().localScale = Vec3(0.3f, 1.3f, 6.0f);
+  Crewmate* crewmate = StandingCrewmate(Vec3(3.5f, 0, 0));
+  Built();
+  Frames(1);
+  player->SetTargetToKill(&crewmate->gameObject());
+  bool crossed = false;
+  float furthest = 0.0f;
+  const bool killed = RunUntil(
+      [&] {
+        const Vec3 at = At();
+        crossed = crossed || (std::abs(at.x - 1.5f) < 0.15f + 0.1f && std::abs(at.z) < 3.0f);
+        furthest = std::max(furthest, std::abs(at.z));
+        return !crewmate->IsActivated();
+      },
+      4.0f);
+  EXPECT_TRUE(killed) << "the approach reached the crewmate";
+  EXPECT_FALSE(crossed) << "the approach went through the wall";
+  EXPECT_GT(furthest, 3.0f) << "the way round passes the wall's end";
+}
+
+// The door between the player and the crewmate is shut: the approach ends at once with the
+// blocked mark over the player, and nobody dies.
+TEST_F(PlayerFixture, AClosedDoorStopsTheApproachWithTheBlockedMark) {
+  Begin();
+  Spawn("wall", Vec3(2, kFloor + 0.65f, -11))->transform().localScale = Vec3(0.3f, 1.3f, 20);
+  Spawn("wall", Vec3(2, kFloor + 0.65f, 11))->transform().localScale = Vec3(0.3f, 1.3f, 20);
+  Door* door = SpawnWith<Door>("door", Vec3(2, kFloor, 0));
+  door->transform().localRotation = Euler(0, 90, 0);
+  door->isOpen = false;
+  door->CloseDoor();
+  Crewmate* crewmate = StandingCrewmate(Vec3(4.0f, 0, 0));
+  Built();
+  Frames(2);
+  player->SetTargetToKill(&crewmate->gameObject());
+  Frames(1);
+  EXPECT_FALSE(player->target) << "the approach gave up";
+  ASSERT_TRUE(player->blockedMark);
+  EXPECT_TRUE(player->blockedMark->activeSelf());
+  Seconds(1.2f);
+  EXPECT_FALSE(player->blockedMark->activeSelf());
+  EXPECT_TRUE(crewmate->IsActivated());
+  EXPECT_LT(At().x, 1.5f);
 }
 
 TEST_F(PlayerFixture, ASweepTakesFiveSecondsAndRemovesTheBody) {

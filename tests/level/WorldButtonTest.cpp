@@ -1,6 +1,7 @@
 // The world buttons: a tap's ray, the tag test that runs every armed button of a kind, and the
 // owners that arm them: doors, vents and bodies.
 #include <algorithm>
+#include <cmath>
 
 #include "LevelFixture.h"
 #include "level/Body.h"
@@ -9,6 +10,7 @@
 #include "level/Door.h"
 #include "level/DoorBlocker.h"
 #include "level/Vent.h"
+#include "level/VentArrows.h"
 #include "support/CaseName.h"
 
 namespace ch::test {
@@ -65,6 +67,58 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TwoKillButtons,
                          ::testing::Values(TwoButtonsCase{"TapOnTheFirst", 0}, TwoButtonsCase{"TapOnTheSecond", 1}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Where a press goes when an armed kill button is under it or near it: a press on the button is
+// the button's (the joystick does not start), a press that starts the joystick elsewhere taps
+// nothing even when it drags over the button, and a press on a HUD panel over the button taps
+// nothing either.
+struct PressCase {
+  const char* label;
+  bool startElsewhere;
+  bool panelOver;
+  bool kills;
+};
+
+class PressOverAButton : public ButtonFixture, public ::testing::WithParamInterface<PressCase> {
+ protected:
+  void CoverScreenWithPanel() {
+    auto* canvas = runtime->CreateObject("Hud")->AddComponent<Canvas>();
+    GameObject* panel = runtime->CreateObject("Panel", &canvas->transform());
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->anchorMin = Vec2(0.0f);
+    rect->anchorMax = Vec2(1.0f);
+    rect->offsetMin = rect->offsetMax = Vec2(0.0f);
+    panel->AddComponent<Image>();
+  }
+};
+
+TEST_P(PressOverAButton, GoesToOneThingOnly) {
+  const PressCase& c = GetParam();
+  Begin();
+  Crewmate* crewmate = StandingCrewmate(Vec3(1.5f, 0, 1));
+  Play();
+  ASSERT_TRUE(crewmate->buttonKill->OnClick);
+  if (c.panelOver) CoverScreenWithPanel();
+  Frames(1);
+  const Vec2 button(Camera::main()->WorldToScreenPoint(crewmate->buttonKill->transform().position()));
+  input.Press(c.startElsewhere ? Vec2(100, 150) : button);
+  input.NextFrame();
+  Frames(1);
+  EXPECT_EQ(joystick->steering(), c.startElsewhere) << "the joystick starts only away from the button";
+  input.MoveTo(button);
+  input.NextFrame();
+  Frames(1);
+  input.Release();
+  input.NextFrame();
+  Frames(1);
+  EXPECT_EQ(player->target.get() == &crewmate->gameObject(), c.kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressOverAButton,
+                         ::testing::Values(PressCase{"OnTheButton", false, false, true},
+                                           PressCase{"JoystickDraggedOverTheButton", true, false, false},
+                                           PressCase{"OnAPanelOverTheButton", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct ReachCase {
   const char* label;
   float distance;
@@ -106,10 +160,13 @@ TEST_F(ButtonFixture, ADoorTappedThreeTimesClosesOpensCloses) {
   Play();
   ASSERT_TRUE(door->buttonDoor->OnClick);
   EXPECT_EQ(door->buttonDoor->OnClick.count(), 1u);
+  ASSERT_TRUE(door->spriteOpen && door->spriteClose && door->spriteOpen != door->spriteClose);
+  EXPECT_EQ(door->icon->sprite, door->spriteClose) << "an open door offers to close";
   std::vector<bool> states;
   for (int i = 0; i < 3; ++i) {
     Tap(door->buttonDoor->transform().position());
     states.push_back(door->isOpen);
+    EXPECT_EQ(door->icon->sprite, door->isOpen ? door->spriteClose : door->spriteOpen) << "the icon says what a tap does";
     EXPECT_EQ(blocker->blocking(), !door->isOpen);
     EXPECT_EQ(blocker->gate->isOpen(), door->isOpen);
     for (const Ref<Collider>& panel : blocker->panels) EXPECT_EQ(panel->enabled(), !door->isOpen);
@@ -216,6 +273,58 @@ TEST_F(VentTrip, InThroughOneVentAndOutAtTheSecondNeighbour) {
   EXPECT_EQ(b->player.get(), nullptr);
 }
 
+std::vector<RectTransform*> ShownArrows(const Vent& vent) {
+  std::vector<RectTransform*> shown;
+  for (const Ref<RectTransform>& arrow : vent.uiVentGroup->GetComponent<VentArrows>()->arrows)
+    if (arrow && arrow->gameObject().activeInHierarchy()) shown.push_back(arrow.get());
+  return shown;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// No two of the vent's controls overlap on the screen: the button and every arrow shown.
+void ExpectApart(const Vent& vent) {
+  std::vector<Rect> rects{UiLayout::ScreenRect(*vent.buttonVent->GetComponent<RectTransform>())};
+  for (RectTransform* arrow : ShownArrows(vent)) rects.push_back(UiLayout::ScreenRect(*arrow));
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;
+}
+
+TEST_F(VentTrip, TheWaysOutShowOnlyInsideWithTheirVentsHighlighted) {
+  ASSERT_TRUE(a->uiVentGroup->activeSelf()) << "the vent button is offered";
+  EXPECT_TRUE(ShownArrows(*a).empty()) << "no way out before the player is in";
+  EXPECT_FALSE(b->highlight->activeSelf());
+  Tap(a->buttonVent->transform().position());
+  Frames(1);
+  ASSERT_TRUE(player->IsInVent());
+  EXPECT_EQ(ShownArrows(*a).size(), 2u);
+  EXPECT_TRUE(b->highlight->activeSelf() && c->highlight->activeSelf());
+  ExpectApart(*a);
+  Tap(a->buttonVent->transform().position());
+  Frames(1);
+  ASSERT_FALSE(player->IsInVent());
+  EXPECT_TRUE(ShownArrows(*a).empty());
+  EXPECT_FALSE(b->highlight->activeSelf() || c->highlight->activeSelf());
+}
+
+// Two neighbours almost in one direction: their arrows would lie on each other, so they spread.
+TEST_F(ButtonFixture, TwoWaysOutTheSameWaySpreadApart) {
+  Begin();
+  Vent* here = SpawnWith<Vent>("vent", Vec3(1.5f, kFloor, 0));
+  Vent* near = SpawnWith<Vent>("vent", Vec3(1.8f, kFloor, 10));
+  Vent* far = SpawnWith<Vent>("vent", Vec3(1.0f, kFloor, 18));
+  here->ventNeighbour = {near, far};
+  Play();
+  Tap(here->buttonVent->transform().position());
+  Frames(1);
+  ASSERT_EQ(ShownArrows(*here).size(), 2u);
+  const auto* arrows = here->uiVentGroup->GetComponent<VentArrows>();
+  EXPECT_GT(std::abs(arrows->AngleOf(0) - arrows->AngleOf(1)), 0.9f) << "spread by angle";
+  ExpectApart(*here);
+}
+
 TEST_F(VentTrip, AnArrowDoesNothingWithoutAPlayerInsideOrOutOfRange) {
   a->OnClickChangeVent(0);
   EXPECT_EQ(b->player.get(), nullptr);
@@ -269,6 +378,36 @@ TEST_F(ButtonFixture, ABodysBroomActionIsReplacedNotAdded) {
   EXPECT_EQ(body->buttonBroom->OnClick.count(), 1u);
   Tap(body->canvasHUD->transform().position());
   EXPECT_EQ(player->targetBroom.get(), object);
+}
+
+// A game controller: A taps the nearest armed kill button before any vent, door or broom
+// button; with no crewmate in reach it takes the vent, and B climbs back out.
+TEST_F(ButtonFixture, GamepadATakesTheNearestKillFirstAndBLeavesAVent) {
+  Begin();
+  Crewmate* far = StandingCrewmate(Vec3(-2.0f, 0, 1));
+  Crewmate* near = StandingCrewmate(Vec3(1.0f, 0, 1));
+  LevelManager::Instance->numCrewmate = 2;
+  Vent* vent = SpawnWith<Vent>("vent", Vec3(0, kFloor, -2.0f));
+  Play();
+  ASSERT_TRUE(far->buttonKill->OnClick && near->buttonKill->OnClick && vent->buttonVent->OnClick);
+  input.PressGamepad(GamepadButton::A);
+  input.NextFrame();
+  Frames(1);
+  EXPECT_EQ(player->target.get(), &near->gameObject());
+  EXPECT_FALSE(player->IsInVent());
+  player->target = nullptr;
+  Teleport(Vec3(0, 0, -8));
+  Teleport(Vec3(0, 0, -2.3f));
+  ASSERT_TRUE(vent->buttonVent->OnClick);
+  ASSERT_FALSE(near->buttonKill->OnClick || far->buttonKill->OnClick) << "no crewmate in reach";
+  input.PressGamepad(GamepadButton::A);
+  input.NextFrame();
+  Frames(1);
+  ASSERT_TRUE(player->IsInVent());
+  input.PressGamepad(GamepadButton::B);
+  input.NextFrame();
+  Frames(1);
+  EXPECT_FALSE(player->IsInVent());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/bot/AutoplayBot.h"
 
 #include "app/bot/ScreenTargets.h"
+#include "level/Sightline.h"
 #include "progress/GameManager.h"
 
 namespace ch {
@@ -22,6 +23,7 @@ AutoplayBot::AutoplayBot(int levels, std::FILE* table) : levels_(levels), report
 void AutoplayBot::Poll(std::vector<InputEvent>& events) {
   pointer_.BeginFrame(events);
   if (!Runtime::Exists()) return;
+  const RayBatch still;  // the bot only looks: nothing moves while it thinks
   Apply(Think(Time::time()));
 }
 
@@ -59,6 +61,7 @@ BotAction AutoplayBot::Think(float now) {
         Finish(LevelRow::Result::Stuck);
         return BotAction::LetGo();
       }
+      LookAtPlayer();
       return play_.Frame(now);
     case Stage::Ended:
       if (rowOpen_ && row_.result == LevelRow::Result::Won && GameManager::Instance->currentMoney != moneyAtEnd_)
@@ -154,6 +157,14 @@ void AutoplayBot::Watchdog(float now) {
                  " s; the run stops");
     Finish(LevelRow::Result::Stuck);
   }
+}
+
+// The frame as it was drawn: a player under the floor in a vent hides there on purpose.
+void AutoplayBot::LookAtPlayer() {
+  const Player* player = play_.scan().player.get();
+  const Camera* camera = Camera::main();
+  if (!player || !camera || player->IsInVent()) return;
+  report_.CountSight(Sightline::Hidden(*camera, player->transform().position()));
 }
 
 BotAction AutoplayBot::PressWhenReady(const Button* button, float look, float now) {

@@ -44,6 +44,7 @@ class AutoplayBot : public InputSource {
   BotAction PressWhenReady(const Button* button, float look, float now);
   void Apply(const BotAction& action);
   void Watchdog(float now);
+  void LookAtPlayer();
 
   int levels_;
   BotPointer pointer_;

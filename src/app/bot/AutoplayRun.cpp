@@ -4,11 +4,13 @@
 
 namespace ch {
 
-RunFigures AutoplayRun::Play(Runtime& runtime, const AutoplayBot& bot, std::optional<float> seconds) {
+RunFigures AutoplayRun::Play(Runtime& runtime, const AutoplayBot& bot, std::optional<float> seconds,
+                             FrameStats* stats) {
   const auto start = std::chrono::steady_clock::now();
   RunFigures figures;
   while (!bot.finished() && !runtime.quitRequested() && (!seconds || runtime.time() + 1e-4f < *seconds)) {
-    runtime.RunFrame(kFrameSeconds);
+    if (stats) stats->RunFrame(runtime, kFrameSeconds);
+    else runtime.RunFrame(kFrameSeconds);
     ++figures.frames;
   }
   figures.gameSeconds = runtime.preciseTime();

@@ -34,6 +34,15 @@ int BotReport::won() const {
 
 int BotReport::lost() const { return static_cast<int>(rows_.size()) - won(); }
 
+void BotReport::CountSight(bool hidden) {
+  ++framesSeen_;
+  if (hidden) ++framesHidden_;
+}
+
+double BotReport::hiddenPercent() const {
+  return framesSeen_ > 0 ? 100.0 * static_cast<double>(framesHidden_) / static_cast<double>(framesSeen_) : 0.0;
+}
+
 std::string BotReport::Header() {
   return Format("%5s  %-12s  %8s  %8s  %5s  %6s  %5s  %7s", "level", "result", "seconds", "task bar", "kills",
                 "sweeps", "vents", "money");
@@ -47,8 +56,10 @@ std::string BotReport::Line(const LevelRow& row) {
 
 std::string BotReport::Summary(const RunFigures& figures) const {
   const double rate = figures.wallSeconds > 0 ? static_cast<double>(figures.frames) / figures.wallSeconds : 0.0;
-  return Format("levels won %d, lost %d; game time %.1f s; wall time %.2f s; %.0f simulated frames per wall second",
-                won(), lost(), figures.gameSeconds, figures.wallSeconds, rate);
+  return Format(
+      "levels won %d, lost %d; player hidden: %.1f %% of frames; game time %.1f s; wall time %.2f s; %.0f simulated "
+      "frames per wall second",
+      won(), lost(), hiddenPercent(), figures.gameSeconds, figures.wallSeconds, rate);
 }
 
 void BotReport::Add(const LevelRow& row) {

@@ -37,6 +37,9 @@ class BotReport {
   const std::vector<LevelRow>& rows() const { return rows_; }
   int won() const;
   int lost() const;
+  // One frame of play looked at: whether the player stood hidden from the camera.
+  void CountSight(bool hidden);
+  double hiddenPercent() const;
 
   static std::string Header();
   static std::string Line(const LevelRow& row);
@@ -46,6 +49,8 @@ class BotReport {
  private:
   std::FILE* out_;
   std::vector<LevelRow> rows_;
+  long framesSeen_ = 0;
+  long framesHidden_ = 0;
 };
 
 }  // namespace ch

@@ -7,6 +7,9 @@ namespace ch {
 
 namespace {
 constexpr float kMinSpeed = 0.1f;
+// Well beyond the rounding of a point-to-segment test over a level's distances: a run is only
+// skipped where the exact test could not find the point either.
+constexpr float kBoxMargin = 0.05f;
 
 Vec2 Flat(Vec3 v) { return Vec2(v.x, v.z); }
 
@@ -62,7 +65,7 @@ void CrewForecast::Work(float seconds, float percent) {
   completions_.push_back(Completion{last.time + seconds, percent});
 }
 
-void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed) {
+void CrewForecast::Plot(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed) {
   track_.clear();
   completions_.clear();
   speed_ = std::max(crewmate.meshAgent->speed, kMinSpeed);
@@ -91,29 +94,68 @@ void CrewForecast::Build(const Crewmate& crewmate, std::size_t crewIndex, LegCac
   }
 }
 
+// The first stop after the first one that `time` does not pass: stop times never fall, so the
+// track is searched by halves rather than walked (the planner asks this thousands of times a
+// plan).
+std::size_t CrewForecast::StopEnding(float time) const {
+  const auto after = std::lower_bound(track_.begin() + 1, track_.end(), time,
+                                      [](const Stop& stop, float t) { return stop.time < t; });
+  return static_cast<std::size_t>(after - track_.begin());
+}
+
 Vec3 CrewForecast::PositionAt(float time) const {
   if (track_.empty()) return Vec3(0.0f);
   if (time <= track_.front().time) return track_.front().at;
-  for (std::size_t i = 1; i < track_.size(); ++i) {
-    const Stop& a = track_[i - 1];
-    const Stop& b = track_[i];
-    if (time <= b.time) {
-      const float span = b.time - a.time;
-      return span > 0.0f ? a.at + (b.at - a.at) * ((time - a.time) / span) : b.at;
+  const std::size_t i = StopEnding(time);
+  if (i == track_.size()) return track_.back().at;
+  const Stop& a = track_[i - 1];
+  const Stop& b = track_[i];
+  const float span = b.time - a.time;
+  return span > 0.0f ? a.at + (b.at - a.at) * ((time - a.time) / span) : b.at;
+}
+
+void CrewForecast::Box() {
+  spans_.clear();
+  for (std::size_t first = 0; first < track_.size(); first += kSpanStops) {
+    const std::size_t from = first > 0 ? first - 1 : 0;
+    const std::size_t end = std::min(track_.size(), first + kSpanStops);
+    Span span{Flat(track_[from].at), Flat(track_[from].at)};
+    for (std::size_t i = from + 1; i < end; ++i) {
+      span.lo = glm::min(span.lo, Flat(track_[i].at));
+      span.hi = glm::max(span.hi, Flat(track_[i].at));
     }
+    spans_.push_back(span);
   }
-  return track_.back().at;
+}
+
+bool CrewForecast::SpanMisses(std::size_t span, Vec2 point, float radius) const {
+  const float reach = radius + kBoxMargin;
+  const Span& box = spans_[span];
+  return point.x < box.lo.x - reach || point.x > box.hi.x + reach || point.y < box.lo.y - reach ||
+         point.y > box.hi.y + reach;
 }
 
 std::optional<float> CrewForecast::FirstWithin(Vec3 point, float radius, float from) const {
   const Vec2 p = Flat(point);
   Vec2 start = Flat(PositionAt(from));
   float startTime = from;
-  for (const Stop& stop : track_) {
-    if (stop.time <= from) continue;
-    if (auto s = EntryAlong(start, Flat(stop.at), p, radius)) return startTime + *s * (stop.time - startTime);
-    start = Flat(stop.at);
-    startTime = stop.time;
+  auto i = static_cast<std::size_t>(std::upper_bound(track_.begin(), track_.end(), from,
+                                                     [](float t, const Stop& stop) { return t < stop.time; }) -
+                                    track_.begin());
+  while (i < track_.size()) {
+    const std::size_t spanEnd = std::min(track_.size(), (i / kSpanStops + 1) * kSpanStops);
+    if (SpanMisses(i / kSpanStops, p, radius)) {
+      i = spanEnd;
+      start = Flat(track_[i - 1].at);
+      startTime = track_[i - 1].time;
+      continue;
+    }
+    for (; i < spanEnd; ++i) {
+      const Stop& stop = track_[i];
+      if (auto s = EntryAlong(start, Flat(stop.at), p, radius)) return startTime + *s * (stop.time - startTime);
+      start = Flat(stop.at);
+      startTime = stop.time;
+    }
   }
   if (glm::distance(start, p) <= radius) return startTime;
   return std::nullopt;

@@ -19,7 +19,10 @@ class CrewForecast {
 
   // A crewmate that is `jammed` (it has not got anywhere for a while, pressed against another
   // in a narrow place or held in front of a closed door) is taken to stay where it is.
-  void Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed = false);
+  void Build(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed = false) {
+    Plot(crewmate, crewIndex, legs, jammed);
+    Box();
+  }
 
   Vec3 PositionAt(float time) const;
   // The earliest time from `from` on when the crewmate comes within `radius` of `point`
@@ -41,8 +44,21 @@ class CrewForecast {
   bool IsFinished(const Crewmate& crewmate) const;
   void Walk(const LegCache::Leg& leg);
   void Work(float seconds, float percent);
+  void Plot(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed);
+  // The floor box of each run of kSpanStops stops (with the stop before it, where the way into
+  // the run starts), so that a search near a point skips runs that never come near it.
+  void Box();
+  bool SpanMisses(std::size_t span, Vec2 point, float radius) const;
+  std::size_t StopEnding(float time) const;
+
+  struct Span {
+    Vec2 lo;
+    Vec2 hi;
+  };
+  static constexpr std::size_t kSpanStops = 8;
 
   std::vector<Stop> track_;
+  std::vector<Span> spans_;
   std::vector<Completion> completions_;
   float speed_ = 1;
 };

@@ -49,9 +49,7 @@ int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, con
   while (!runtime.quitRequested() && !(bot && bot->finished())) {
     float dt = bot ? kBotFrame : WaitForFrame(last, runtime.targetFrameRate());
     bool lastFrame = options.seconds && runtime.time() + dt >= *options.seconds;
-    stats.BeginFrame();
-    runtime.RunFrame(dt);
-    stats.EndFrame();
+    stats.RunFrame(runtime, dt);
     stats.CountDrawCalls(renderer.lastFrame().drawCalls);
     if (lastFrame) break;
   }
@@ -131,3 +129,8 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
 }
 
 }  // namespace ch
+
+extern "C" int crewhunt_run_desktop(const ch::CommandLine& options, const std::string& dataDir,
+                                    const std::string& contentDir) {
+  return ch::RunDesktop(options, dataDir, contentDir);
+}

@@ -10,3 +10,8 @@ namespace ch {
 int RunDesktop(const CommandLine& options, const std::string& dataDir, const std::string& contentDir);
 
 }  // namespace ch
+
+// The window part is a module the binary loads only to play in a window, so a headless run
+// starts without loading the window, sound and GL libraries. This is its one entry point.
+extern "C" int crewhunt_run_desktop(const ch::CommandLine& options, const std::string& dataDir,
+                                    const std::string& contentDir);

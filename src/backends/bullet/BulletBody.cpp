@@ -113,8 +113,9 @@ void BulletBody::SyncPose(btDiscreteDynamicsWorld& world, const std::vector<Bull
 
 void BulletBody::MoveTo(btDiscreteDynamicsWorld& world, const btTransform& pose) {
   body_->setWorldTransform(pose);
-  // A dynamic body jumps there; a kinematic one moved there, and Bullet gives it that velocity.
-  if (!mode_.kinematic) body_->setInterpolationWorldTransform(pose);
+  // Every body placed by its Transform jumps there: a kinematic crewmate walked by its agent is
+  // put in its new place, it does not shove the player with the velocity of the move.
+  body_->setInterpolationWorldTransform(pose);
   world.updateSingleAabb(body_.get());
 }
 

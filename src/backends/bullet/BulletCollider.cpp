@@ -12,6 +12,9 @@ namespace {
 constexpr float kBoxMargin = 0.04f;
 // Flat boxes (a button's face) keep this much thickness so rays and contacts still find them.
 constexpr float kMinHalfExtent = 0.005f;
+// A world scale read back from a turning object's matrix wobbles in its last bits; a shape is
+// rebuilt only when its measures really change, by more than this part of them.
+constexpr float kShapeTolerance = 1e-4f;
 
 Vec4 ParamsOf(const Collider& c) {
   switch (c.shape()) {
@@ -43,6 +46,12 @@ Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
   return Vec4(0.0f);
 }
 
+bool SameDims(Vec4 a, Vec4 b) {
+  for (int i = 0; i < 4; ++i)
+    if (std::abs(a[i] - b[i]) > kShapeTolerance * std::max(std::abs(a[i]), std::abs(b[i]))) return false;
+  return true;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
   switch (shape) {
     case Collider::Shape::Box: {
@@ -62,21 +71,22 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   const Collider& c = *collider_;
-  Mat4 world = c.transform().localToWorld();
+  const std::uint64_t version = c.transform().worldVersion();
   Vec4 params = ParamsOf(c);
-  if (shape_ && world == world_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
+  if (shape_ && version == version_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
+  const Mat4 world = c.transform().localToWorld();
   Change change;
   change.pose = true;
   change.trigger = shape_ && c.isTrigger != trigger_;
   Vec4 dims = DimsOf(c.shape(), params, ScaleOf(world));
-  if (!shape_ || dims != dims_) {
+  if (!shape_ || !SameDims(dims, dims_)) {
     if (shape_) retired.push_back(std::move(shape_));
     shape_ = MakeShape(c.shape(), dims);
     dims_ = dims;
     change.shape = true;
   }
   pose_ = PoseOf(world, c.center);
-  world_ = world;
+  version_ = version;
   center_ = c.center;
   params_ = params;
   trigger_ = c.isTrigger;
@@ -90,7 +100,9 @@ void BulletCollider::AddObject(btCollisionWorld& world, int slot) {
   object_->setWorldTransform(pose_);
   object_->setUserIndex(slot);
   object_->setUserIndex2(body);
-  object_->setUserIndex3((trigger_ ? kTriggerObject : 0) | (isStatic ? kStaticObject : 0));
+  const bool rayOnly = collider_->gameObject().layer == Physics::kRayOnlyLayer;
+  object_->setUserIndex3((trigger_ ? kTriggerObject : 0) | (isStatic ? kStaticObject : 0) |
+                         (rayOnly ? kRayOnlyObject : 0));
   int flags = isStatic ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
   if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object_->setCollisionFlags(flags);

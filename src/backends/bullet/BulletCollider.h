@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ class BulletCollider {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   btTransform pose_ = btTransform::getIdentity();
-  Mat4 world_{0.0f};
+  std::uint64_t version_ = 0;  // of the Transform's world matrix last read
   Vec3 center_{0.0f};
   Vec4 params_{0.0f};
   Vec4 dims_{0.0f};

@@ -25,6 +25,7 @@ enum ObjectFlags : int {
   kTriggerObject = 1,
   kStaticObject = 2,
   kDynamicObject = 4,
+  kRayOnlyObject = 8,  // on Physics::kRayOnlyLayer: met by rays, never in a pair
 };
 
 }  // namespace ch::bullet

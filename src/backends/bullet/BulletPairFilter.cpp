@@ -11,6 +11,7 @@ bool BulletPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroa
   if (bodyA >= 0 && bodyA == b->getUserIndex2()) return false;
   int flagsA = a->getUserIndex3();
   int flagsB = b->getUserIndex3();
+  if ((flagsA | flagsB) & kRayOnlyObject) return false;
   if ((flagsA | flagsB) & kTriggerObject) return !(flagsA & flagsB & kStaticObject);
   return ((flagsA | flagsB) & kDynamicObject) != 0;
 }

@@ -4,7 +4,7 @@
 namespace ch {
 
 // Which objects' bounds overlaps become pairs worth a closer look:
-// - never two parts of one rigid body;
+// - never two parts of one rigid body, and never a collider on the ray-only layer;
 // - a trigger with anything but when both are static (the level's own triggers and walls);
 // - two solids only when one of them is dynamic (nothing else needs a contact between solids).
 class BulletPairFilter : public btOverlapFilterCallback {

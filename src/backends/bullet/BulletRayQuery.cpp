@@ -7,9 +7,13 @@ namespace ch {
 BulletRayQuery::BulletRayQuery(const BulletSimulation& simulation, int layerMask, QueryTriggers triggers)
     : simulation_(simulation), layerMask_(layerMask), triggers_(triggers) {}
 
-bool BulletRayQuery::needsCollision(btBroadphaseProxy* /*proxy*/) const {
-  // Layers belong to colliders, and one body's children may differ: judged per hit instead.
-  return true;
+// A collider with an object of its own (a trigger, static geometry) is judged before the costly
+// shape test. Layers belong to colliders, and one body's children may differ: those are judged
+// per hit instead.
+bool BulletRayQuery::needsCollision(btBroadphaseProxy* proxy) const {
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const int slot = object->getUserIndex();
+  return slot < 0 || Accepts(slot);
 }
 
 btScalar BulletRayQuery::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {

@@ -42,6 +42,7 @@ class BulletWorld : public FrameSystem, public PhysicsWorld {
   TriggerContacts contacts_;
   std::vector<uint64_t> touching_;
   bool registeredExisting_ = false;
+  unsigned preparedBatch_ = 0;  // the ray batch the last sync served, 0 for none
 };
 
 }  // namespace ch

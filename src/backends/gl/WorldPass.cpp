@@ -111,6 +111,7 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
       Color base = materials[1]->GetColor(Material::kColor);
       c = Color{c.r * base.r, c.g * base.g, c.b * base.b, c.a};
     }
+    c.a *= renderer.fade;
     MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : m->surface;
     items_.push_back(Item{c.a < 0.99f, 1, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
                           depth, GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});

@@ -20,6 +20,12 @@ void HeadlessInput::Release() { Queue(InputEvent::Kind::PointerRelease, lastPosi
 
 void HeadlessInput::SetKeyboardDirection(Vec2 direction) { Queue(InputEvent::Kind::KeyboardDirection, direction); }
 
+void HeadlessInput::SetStick(Vec2 direction) { Queue(InputEvent::Kind::GamepadStick, direction); }
+
+void HeadlessInput::PressGamepad(GamepadButton button) {
+  Queue(InputEvent::Kind::GamepadPress, Vec2(float(static_cast<int>(button)), 0.0f));
+}
+
 void HeadlessInput::NextFrame() { queue_.push_back(Step{true, InputEvent{}}); }
 
 void HeadlessInput::Poll(std::vector<InputEvent>& events) {

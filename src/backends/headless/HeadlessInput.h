@@ -17,6 +17,9 @@ class HeadlessInput : public InputSource {
   // Releases where the pointer last was.
   void Release();
   void SetKeyboardDirection(Vec2 direction);
+  // A game controller: where its left stick now points, and a button going down.
+  void SetStick(Vec2 direction);
+  void PressGamepad(GamepadButton button);
   // The app goes to the background (true) or comes back (false).
   void SetPaused(bool paused);
   // Ends the current frame of the script: what is queued after reaches a later poll.

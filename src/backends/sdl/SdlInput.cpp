@@ -26,6 +26,7 @@ Vec2 SdlInput::FromTouch(float x, float y) const {
 
 void SdlInput::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
   using Kind = InputEvent::Kind;
+  if (gamepads_.Handle(e, events)) return;
   switch (e.type) {
     case SDL_QUIT:
       Application::Quit(0);

@@ -5,12 +5,14 @@
 // It also handles the window: a resize re-fits the screen at once, F11 toggles fullscreen,
 // Escape or closing the window ends the game, F3 runs the overlay toggle. Minimising the window
 // or moving the focus away pauses the app, restoring it with the focus resumes it: one pause
-// and one resume per trip to the background, however many window events it takes.
+// and one resume per trip to the background, however many window events it takes. Game
+// controllers come in through SdlGamepads.
 #include <SDL.h>
 
 #include <functional>
 #include <vector>
 
+#include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/input.h"
 
@@ -32,6 +34,7 @@ class SdlInput : public InputSource {
   void Key(const SDL_KeyboardEvent& event);
 
   SdlWindow& window_;
+  SdlGamepads gamepads_;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
   Vec2 keyboard_{0.0f};

@@ -16,4 +16,14 @@ bool Input::PointerUp() { return Current().pointerUp; }
 Vec2 Input::PointerPosition() { return Current().pointerPosition; }
 Vec2 Input::KeyboardDirection() { return Current().keyboardDirection; }
 
+bool Input::GamepadPressed(GamepadButton button) {
+  return (Current().gamepadDown & (1u << static_cast<unsigned>(button))) != 0;
+}
+
+const std::vector<WorldTap>& Input::WorldTaps() {
+  static const std::vector<WorldTap> none;
+  const InputSystem* system = InputSystem::current();
+  return system ? system->worldTaps() : none;
+}
+
 }  // namespace ch

@@ -94,11 +94,12 @@ bool Joystick::TakesPressAt(Vec2 screenPoint) const {
 }
 
 void Joystick::Track(const InputState& state) {
-  keyboardDirection_ = ClampLength(state.keyboardDirection, 1.0f);
+  const Vec2 keys = ClampLength(state.keyboardDirection, 1.0f);
+  keyboardDirection_ = keys != Vec2(0.0f) ? keys : ClampLength(state.gamepadStick, 1.0f);
   // A press in this frame is a new touch even when the last one ended in the same frame.
   if (state.pointerDown) {
     Release();
-    if (TakesPressAt(state.pressPosition)) Appear(state.pressPosition);
+    if (!state.pressTapsWorld && TakesPressAt(state.pressPosition)) Appear(state.pressPosition);
   }
   if (!state.pointerHeld) {
     Release();

@@ -2,6 +2,21 @@
 
 namespace ch {
 
+namespace {
+int gBatchDepth = 0;
+unsigned gBatchGeneration = 0;
+}  // namespace
+
+RayBatch::RayBatch() {
+  if (gBatchDepth++ == 0) ++gBatchGeneration;
+}
+
+RayBatch::~RayBatch() { --gBatchDepth; }
+
+bool RayBatch::active() { return gBatchDepth > 0; }
+
+unsigned RayBatch::generation() { return gBatchGeneration; }
+
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit, QueryTriggers triggers) {
   PhysicsWorld* world = PhysicsWorld::current();
   return world && world->Raycast(ray, maxDistance, layerMask, triggers, hit);

@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/GameObject.h"
 
@@ -14,6 +15,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  NoteHierarchyChange();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -50,10 +52,36 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(current);
 }
 
-Mat4 Transform::localToWorld() const {
+namespace {
+// Versions are unique across all transforms, so a new parent never passes for the old one.
+std::uint64_t gLastWorldVersion = 0;
+
+// Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool Transform::CacheHolds(std::uint64_t parentVersion) const {
+  return world_.version != 0 && world_.parent == parent_ && world_.parentVersion == parentVersion &&
+         SameBits(world_.position, localPosition) && SameBits(world_.rotation, localRotation) &&
+         SameBits(world_.scale, localScale);
+}
+
+const Transform::WorldCache& Transform::World() const {
+  const std::uint64_t parentVersion = parent_ ? parent_->World().version : 0;
+  if (CacheHolds(parentVersion)) return world_;
   Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                glm::scale(Mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorld() * local : local;
+  world_.matrix = parent_ ? parent_->world_.matrix * local : local;
+  world_.position = localPosition;
+  world_.rotation = localRotation;
+  world_.scale = localScale;
+  world_.parent = parent_;
+  world_.parentVersion = parentVersion;
+  world_.version = ++gLastWorldVersion;
+  return world_;
 }
 
 Vec3 Transform::position() const {

@@ -8,9 +8,13 @@ namespace {
 long gCanvasesMade = 0;
 }  // namespace
 
-Canvas::Canvas() : creationOrder_(++gCanvasesMade) {}
+// A canvas made or gone changes which canvas is the root of the ones below it.
+Canvas::Canvas() : creationOrder_(++gCanvasesMade) { Transform::NoteHierarchyChange(); }
 
-Canvas::~Canvas() { CanvasRegistry::Remove(this); }
+Canvas::~Canvas() {
+  CanvasRegistry::Remove(this);
+  Transform::NoteHierarchyChange();
+}
 
 void Canvas::OnEnable() { CanvasRegistry::Add(this); }
 
@@ -19,10 +23,12 @@ void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 const std::vector<const Canvas*>& Canvas::ShownTopmostFirst() { return CanvasRegistry::TopmostFirst(); }
 
 const Canvas* Canvas::rootCanvas() const {
-  const Canvas* root = this;
+  if (rootSeen_ == Transform::hierarchyVersion()) return root_;
+  root_ = this;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (const auto* outer = t->gameObject().GetComponent<Canvas>()) root = outer;
-  return root;
+    if (const auto* outer = t->gameObject().GetComponent<Canvas>()) root_ = outer;
+  rootSeen_ = Transform::hierarchyVersion();
+  return root_;
 }
 
 float Canvas::scaleFactor() const {

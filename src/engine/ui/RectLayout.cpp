@@ -1,5 +1,7 @@
 #include "engine/ui/RectLayout.h"
 
+#include <typeinfo>
+
 namespace ch {
 
 UiPlace RectLayout::PlaceOf(const GameObject& object) {
@@ -16,6 +18,12 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
   return root;
 }
 
+RectTransform* RectLayout::RectOf(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  return nullptr;
+}
+
 void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root)); }
 
 void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
@@ -23,7 +31,7 @@ void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (child.destroyed()) continue;
-    auto* rect = child.GetComponent<RectTransform>();
+    RectTransform* rect = RectOf(child);
     if (rect) rect->Sync(place.local);
     SyncChildren(child, place.Child(child, rect));
   }

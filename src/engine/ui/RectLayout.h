@@ -11,6 +11,9 @@ class RectLayout {
   static UiPlace PlaceOf(const GameObject& object);
   // The outermost canvas on the object or above it, or nullptr.
   static const Canvas* RootCanvasOf(const GameObject& object);
+  // The object's RectTransform or nullptr, found by exact type (the class is final) since the
+  // layout asks it of every element each frame.
+  static RectTransform* RectOf(const GameObject& object);
   // Brings every element under a root canvas, shown or hidden, in line with its Transform.
   static void Sync(const Canvas& root);
 

@@ -5,19 +5,32 @@
 namespace ch {
 
 namespace {
-void SyncCanvases() {
-  for (const Canvas* canvas : CanvasRegistry::enabled())
-    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
-}
-
 const Canvas* RootOf(const Selectable& widget) { return RectLayout::RootCanvasOf(widget.gameObject()); }
 }  // namespace
 
+namespace {
+bool gAnsweredGamepad = false;
+}  // namespace
+
+void UiEvents::SyncCanvases() {
+  for (const Canvas* canvas : CanvasRegistry::enabled())
+    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
+  layoutStale_ = false;
+  laidOutWidth_ = Screen::width();
+  laidOutHeight_ = Screen::height();
+}
+
+bool UiEvents::LayoutStale() const {
+  return layoutStale_ || laidOutWidth_ != Screen::width() || laidOutHeight_ != Screen::height();
+}
+
 void UiEvents::BeginFrame() {
-  SyncCanvases();
+  if (LayoutStale()) SyncCanvases();
+  gAnsweredGamepad = false;
   const InputSystem* input = InputSystem::current();
   if (!input) return;
   const InputState& s = input->state();
+  if (s.gamepadDown & (1u << static_cast<unsigned>(GamepadButton::A))) AnswerGamepad();
   if (s.pointerDown) {
     pressed_ = nullptr;  // released and pressed again within the frame: the earlier press lapses
     Press(s.pressPosition);
@@ -57,6 +70,25 @@ void UiEvents::Release(Vec2 screenPoint) {
   pressed_ = nullptr;
   if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
   if (UiRaycaster::Raycast(screenPoint).widget == widget) widget->OnPointerClick();
+}
+
+void UiEvents::AnswerGamepad() {
+  if (Button* focused = FocusedButton()) {
+    gAnsweredGamepad = true;
+    focused->Click();
+  }
+}
+
+bool UiEvents::AnsweredGamepad() { return gAnsweredGamepad; }
+
+// A default button that a popup lies over is not the focused one: the pointer must reach it.
+Button* UiEvents::FocusedButton() {
+  for (Button* button : Runtime::Get().FindAll<Button>()) {
+    if (!button->gamepadDefault || !button->isActiveAndEnabled() || !button->interactable) continue;
+    const auto* rect = button->GetComponent<RectTransform>();
+    if (rect && InteractableAt(UiLayout::ScreenCenter(*rect)) == button) return button;
+  }
+  return nullptr;
 }
 
 bool UiEvents::PointerOverUi() {

@@ -1,4 +1,4 @@
-#include "platform/ui.h"
+#include "engine/ui/RectLayout.h"
 
 namespace ch {
 
@@ -21,6 +21,6 @@ UiPlace UiPlace::Child(const GameObject& child, const RectTransform* rect) const
   return UiPlace{pivot + scale * position, scale * Vec2(t.localScale), rect ? rect->RectIn(local) : local};
 }
 
-UiPlace UiPlace::Child(const GameObject& child) const { return Child(child, child.GetComponent<RectTransform>()); }
+UiPlace UiPlace::Child(const GameObject& child) const { return Child(child, RectLayout::RectOf(child)); }
 
 }  // namespace ch

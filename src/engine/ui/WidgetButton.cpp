@@ -9,6 +9,7 @@ CH_REGISTER_COMPONENT(Button);
 void Button::ReadFields(FieldReader& fields) {
   Selectable::ReadFields(fields);
   fields.Optional("onClick", onClick);
+  fields.Optional("gamepadDefault", gamepadDefault);
 }
 
 void Button::Start() { CheckBindings(onClick, "onClick", false); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace ch {
 class GameObject;
 
 // Position, rotation and scale of a scene object, local to its parent; world values are derived.
+// The world matrix is kept until the local values of the object or of an ancestor change, so
+// objects that stand still (walls, floors) cost a comparison, not a walk of matrix products.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -32,7 +35,13 @@ class Transform {
   // A descendant by name or by a path of names ("Canvas/Button").
   Transform* Find(std::string_view path) const;
 
-  Mat4 localToWorld() const;
+  Mat4 localToWorld() const { return World().matrix; }
+  // Changes whenever the world matrix may have: callers skip work for objects that did not move.
+  std::uint64_t worldVersion() const { return World().version; }
+  // Changes whenever any object gets another parent, or a caller reports a change that answers
+  // about ancestors depend on (a canvas made or gone): those answers are kept until it moves on.
+  static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  static void NoteHierarchyChange() { ++hierarchyVersion_; }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;
@@ -50,9 +59,24 @@ class Transform {
   friend class Runtime;
   void DetachChild(Transform* child);
 
+  // The world matrix and the local values and parent it was made from.
+  struct WorldCache {
+    Vec3 position{0.0f};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1.0f};
+    const Transform* parent = nullptr;
+    std::uint64_t parentVersion = 0;
+    std::uint64_t version = 0;  // 0: never made
+    Mat4 matrix{1.0f};
+  };
+  const WorldCache& World() const;
+  bool CacheHolds(std::uint64_t parentVersion) const;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache world_;
+  static inline std::uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace ch

@@ -114,6 +114,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoystickKeyboardTest,
                                            KeyboardCase{"DiagonalIsNotLonger", {1, 1}, {0.70710678f, 0.70710678f}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A game controller's left stick steers when neither the pointer nor the keyboard does.
+TEST_F(JoystickTest, TheGamepadStickSteersWhenTheKeyboardDoesNot) {
+  input.SetStick({0, -0.5f});
+  Frame();
+  Expect(joystick->Direction(), {0, -0.5f});
+  input.SetKeyboardDirection({1, 0});
+  Frame();
+  Expect(joystick->Direction(), {1, 0});
+  input.SetKeyboardDirection({0, 0});
+  input.SetStick({0, 0});
+  Frame();
+  Expect(joystick->Direction(), {0, 0});
+}
+
 TEST_F(JoystickTest, PointerOverridesTheKeyboardWhileItSteers) {
   input.SetKeyboardDirection({1, 0});
   input.Press({300, 300});

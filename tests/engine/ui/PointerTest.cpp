@@ -276,5 +276,33 @@ TEST_F(PointerTest, ButtonListenersChangedDuringAClickApplyAfterIt) {
   EXPECT_EQ(ran.back(), "next");
 }
 
+// A game controller's A clicks the screen's focused button: a default button the pointer could
+// reach. One under a popup's panel is not focused, and A then clicks nothing.
+struct FocusCase {
+  const char* name;
+  bool popupOver;
+  const char* clicked;
+};
+
+class GamepadFocusTest : public UiFixture, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(GamepadFocusTest, AClicksTheFocusedButtonOnly) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeButton("Other", *canvas, {0, 300});
+  MakeButton("Next", *canvas, {0, 0})->gamepadDefault = true;
+  if (GetParam().popupOver) MakeElement("Popup", *canvas, {-400, -400}, {400, 400})->AddComponent<Image>();
+  Frame();
+  input.PressGamepad(GamepadButton::A);
+  Frame();
+  std::vector<std::string> expected;
+  if (*GetParam().clicked) expected.push_back(GetParam().clicked);
+  EXPECT_EQ(clicks, expected);
+  EXPECT_EQ(UiEvents::AnsweredGamepad(), !expected.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GamepadFocusTest,
+                         ::testing::Values(FocusCase{"Shown", false, "Next"}, FocusCase{"UnderAPopup", true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ch::test

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace ch {
+
+// Counts the heap blocks asked of malloc, calloc and realloc, which this program interposes so
+// that every allocator on top of them (operator new, Bullet's, Detour's, SQLite's) is seen. The
+// count is per thread: a frame is judged by what its own thread allocates, not by the analytics
+// writer working beside it.
+class HeapCounter {
+ public:
+  static std::uint64_t onThisThread();
+};
+
+}  // namespace ch

@@ -1,0 +1,133 @@
+// Every world button shown while the bot plays every level stays where a thumb can press it:
+// inside the screen's safe area, clear of every HUD element, at least 96 pixels across at
+// 720 x 1280, and a kill button never over the crewmate it kills.
+#include <sstream>
+
+#include "BotFixture.h"
+#include "level/ScreenPlacement.h"
+#include "level/WorldButton.h"
+#include "progress/GameManager.h"
+
+namespace ch::test {
+namespace {
+
+constexpr float kMinimumPixels = 96.0f;
+constexpr float kSlack = 1.0f;  // pixels of rounding at the edges
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
+         b.y < a.y + a.height - kSlack;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.width <= outer.x + outer.width + kSlack &&
+         inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+// The bounds on the screen of a collider box as the main camera sees it.
+Rect ScreenBounds(const Camera& camera, const BoxCollider& box) {
+  Vec2 low(1e9f), high(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 f((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+    const Vec2 p(camera.WorldToScreenPoint(box.transform().TransformPoint(box.center + f * box.size)));
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool InJoystick(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (t->gameObject().GetComponent<Joystick>()) return true;
+  return false;
+}
+
+// The HUD as drawn: every shown picture and label of a screen-space canvas that is smaller than a
+// quarter of the screen (full-screen panels and the joystick's rings are not the HUD band).
+std::vector<Rect> HudRects() {
+  std::vector<Rect> rects;
+  const float quarter = float(Screen::width()) * float(Screen::height()) * 0.25f;
+  for (Graphic* graphic : Runtime::Get().FindAll<Graphic>()) {
+    if (!graphic->isActiveAndEnabled() || InJoystick(graphic->gameObject())) continue;
+    const auto* rect = graphic->GetComponent<RectTransform>();
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = &graphic->transform(); t && !canvas; t = t->parent())
+      canvas = t->gameObject().GetComponent<Canvas>();
+    if (!rect || !canvas || canvas->rootCanvas()->renderMode != Canvas::Mode::ScreenSpace) continue;
+    const Rect r = UiLayout::ScreenRect(*rect);
+    if (r.width * r.height < quarter && r.width > 0 && r.height > 0) rects.push_back(r);
+  }
+  return rects;
+}
+
+// Looks at each frame before the bot plays it, as the frame was drawn.
+class ButtonWatch : public InputSource {
+ public:
+  explicit ButtonWatch(AutoplayBot& bot) : bot_(bot) {}
+  void Poll(std::vector<InputEvent>& events) override {
+    if (Runtime::Exists() && GameManager::Instance && GameManager::Instance->gameState == GameState::Running) Look();
+    bot_.Poll(events);
+  }
+  long looked = 0;
+  long buttonsSeen = 0;
+  std::vector<std::string> faults;
+
+ private:
+  void Look() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    ++looked;
+    const std::vector<Rect> hud = HudRects();
+    for (const ScreenPlacement* panel : ScreenPlacement::shown()) {
+      const auto* button = panel->gameObject().GetComponentInChildren<WorldButton>();
+      const auto* box = button ? button->GetComponent<BoxCollider>() : nullptr;
+      if (!box) continue;
+      ++buttonsSeen;
+      const Rect r = ScreenBounds(*camera, *box);
+      if (!Inside(r, Screen::safeArea())) Fault("off the screen", *panel, r);
+      if (r.width < kMinimumPixels - kSlack || r.height < kMinimumPixels - kSlack) Fault("too small", *panel, r);
+      for (const Rect& element : hud)
+        if (Overlap(r, element)) Fault("over the HUD", *panel, r);
+      if (button->gameObject().CompareTag("ButtonKill") && panel->owner && Overlap(r, BodyOf(*camera, *panel->owner)))
+        Fault("over its crewmate", *panel, r);
+    }
+  }
+  static Rect BodyOf(const Camera& camera, const GameObject& crewmate) {
+    const Vec3 feet = crewmate.transform().position();
+    const Vec3 a = camera.WorldToScreenPoint(feet), b = camera.WorldToScreenPoint(feet + Vec3(0, 1.2f, 0));
+    const float half = std::abs(camera.WorldToScreenPoint(feet + camera.transform().right() * 0.35f).x - a.x);
+    return Rect{std::min(a.x, b.x) - half, std::min(a.y, b.y), std::abs(b.x - a.x) + 2 * half, std::abs(b.y - a.y)};
+  }
+  void Fault(const char* what, const ScreenPlacement& panel, const Rect& r) {
+    if (faults.size() >= 10) return;
+    std::ostringstream line;
+    line << Runtime::Get().sceneName() << " at " << Time::time() << " s: " << UiBinding::ObjectPath(panel.gameObject())
+         << " " << what << " (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    faults.push_back(line.str());
+  }
+
+  AutoplayBot& bot_;
+};
+
+class WorldButtonsOnScreen : public BotFixture {};
+
+TEST_F(WorldButtonsOnScreen, StayInsideAndClearOfTheHudOnEveryLevel) {
+  const int levels = 40;
+  AutoplayBot bot(levels);
+  ButtonWatch watch(bot);
+  {
+    HeadlessPlatform platform(data().string(), content().path().string(), 1, &watch);
+    ASSERT_TRUE(DeploymentSettings::Load());
+    ASSERT_TRUE(platform.runtime().LoadSceneNow("Loading"));
+    ASSERT_EQ(Screen::width(), 720);
+    ASSERT_EQ(Screen::height(), 1280);
+    AutoplayRun::Play(platform.runtime(), bot);
+  }
+  EXPECT_EQ(bot.report().won(), levels);
+  EXPECT_GT(watch.buttonsSeen, 1000) << "the bot met buttons on the way";
+  for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace ch::test

@@ -1,0 +1,78 @@
+#include "RuntimeFixture.h"
+
+namespace ch::test {
+namespace {
+
+Mat4 Expected(const Transform& t) {
+  const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+                     glm::scale(Mat4(1.0f), t.localScale);
+  return t.parent() ? Expected(*t.parent()) * local : local;
+}
+
+class TransformCache : public RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    root = &runtime->CreateObject("Root")->transform();
+    middle = &runtime->CreateObject("Middle")->transform();
+    leaf = &runtime->CreateObject("Leaf")->transform();
+    middle->SetParent(root, false);
+    leaf->SetParent(middle, false);
+    root->localPosition = Vec3(1, 2, 3);
+    middle->localRotation = Euler(0, 90, 0);
+    leaf->localPosition = Vec3(0, 0, 2);
+    leaf->localScale = Vec3(2);
+  }
+  Transform* root = nullptr;
+  Transform* middle = nullptr;
+  Transform* leaf = nullptr;
+};
+
+struct Edit {
+  const char* name;
+  void (*apply)(Transform& root, Transform& middle, Transform& leaf, Transform& other);
+};
+
+const Edit kEdits[] = {
+    {"RootMoves", [](Transform& r, Transform&, Transform&, Transform&) { r.localPosition.x += 4; }},
+    {"MiddleTurns", [](Transform&, Transform& m, Transform&, Transform&) { m.localRotation = Euler(30, 0, 0); }},
+    {"MiddleGrows", [](Transform&, Transform& m, Transform&, Transform&) { m.localScale.y = 3; }},
+    {"LeafMoves", [](Transform&, Transform&, Transform& l, Transform&) { l.localPosition.z = -1; }},
+    {"LeafChangesParent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(&o, false); }},
+    {"LeafLeavesItsParent", [](Transform&, Transform&, Transform& l, Transform&) { l.SetParent(nullptr, false); }},
+};
+
+class TransformEdit : public TransformCache, public ::testing::WithParamInterface<Edit> {};
+
+// Whatever changes above or at an object, its world matrix follows at the next read.
+TEST_P(TransformEdit, IsSeenByTheWorldMatrixBelow) {
+  Transform& other = runtime->CreateObject("Other")->transform();
+  other.localPosition = Vec3(-5, 0, 0);
+  const Mat4 before = leaf->localToWorld();
+  const std::uint64_t version = leaf->worldVersion();
+  GetParam().apply(*root, *middle, *leaf, other);
+  EXPECT_EQ(leaf->localToWorld(), Expected(*leaf));
+  EXPECT_NE(leaf->localToWorld(), before);
+  EXPECT_NE(leaf->worldVersion(), version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TransformEdit, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransformCache, KeepsItsVersionWhileNothingChanges) {
+  const std::uint64_t version = leaf->worldVersion();
+  leaf->localPosition = leaf->localPosition;  // written again, unchanged
+  root->localScale = Vec3(1.0f);
+  EXPECT_EQ(leaf->worldVersion(), version);
+  EXPECT_EQ(leaf->localToWorld(), Expected(*leaf));
+}
+
+TEST_F(TransformCache, GivesPointsInTheMovedSpace) {
+  EXPECT_LT(Distance(leaf->position(), Vec3(1 + 2, 2, 3)), 1e-5f);
+  root->localPosition = Vec3(0);
+  EXPECT_LT(Distance(leaf->position(), Vec3(2, 0, 0)), 1e-5f);
+  EXPECT_LT(Distance(leaf->InverseTransformPoint(Vec3(2, 0, 0)), Vec3(0)), 1e-5f);
+}
+
+}  // namespace
+}  // namespace ch::test
