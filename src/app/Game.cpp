@@ -7,7 +7,9 @@
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
 #include "app/bot/AutoplayRun.h"
-#ifdef CREWHUNT_DESKTOP
+#if defined(CREWHUNT_WEB)
+#include "app/web/WebRun.h"
+#elif defined(CREWHUNT_DESKTOP)
 #include "app/desktop/DesktopRun.h"
 #endif
 #include "engine/SceneLoader.h"
@@ -38,7 +40,9 @@ int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options) 
 }
 
 int PlayInWindow(const CommandLine& options, const std::string& dataDir, const std::string& contentDir) {
-#ifdef CREWHUNT_DESKTOP
+#if defined(CREWHUNT_WEB)
+  return RunWeb(options, dataDir, contentDir);
+#elif defined(CREWHUNT_DESKTOP)
   return RunDesktop(options, dataDir, contentDir);
 #else
   (void)options, (void)dataDir, (void)contentDir;

@@ -13,13 +13,12 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
     : prefs_(SqlitePrefs::FileIn(dataDir)),
       analytics_(dataDir),
       social_(dataDir),
-      web_(devices.web),
       inputSystem_(devices.input) {
   Prefs::Install(&prefs_);
   AdService::Install(&ads_);
   AnalyticsService::Install(&analytics_);
   SocialService::Install(&social_);
-  WebOpener::Install(&web_);
+  WebOpener::Install(&devices.web);
   AudioDevice::Install(&devices.audio);
   TweenManager::Install(&tweens_);
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{contentDir, seed});

@@ -25,7 +25,7 @@ class WorldButton : public Component {
   virtual const char* buttonTag() const = 0;
 
  private:
-  bool TapHitsThisKind() const;
+  bool TapHitsThisKind(Vec2 screenPoint) const;
 };
 
 }  // namespace ch

@@ -1,6 +1,7 @@
 #pragma once
-// Input as game code sees it: the primary pointer (first touch or the mouse) in this frame and a
-// floating on-screen joystick. Positions are screen pixels with the origin at the lower left.
+// Input as game code sees it: the pointers in this frame (one per finger, or the mouse), the
+// primary one among them (the first finger down while none was, or the mouse) and a floating
+// on-screen joystick that the primary pointer drives. Positions are screen pixels with the origin at the lower left.
 // The app installs one InputSource (the desktop window, or a headless script or bot); the
 // InputSystem polls it at the start of every frame and holds that frame's state still for the
 // whole frame, physics steps included.
@@ -18,6 +19,8 @@ struct InputEvent {
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
   // (arrows/WASD: each axis -1, 0 or 1; up is +y).
   Vec2 value{0.0f};
+  // Which pointer (finger) a pointer event is about; one pointer alone can keep 0.
+  int pointer = 0;
 };
 
 class InputSource {
@@ -27,7 +30,18 @@ class InputSource {
   virtual void Poll(std::vector<InputEvent>& events) = 0;
 };
 
-// One frame's pointer and keyboard state.
+// One pointer that is down, or went up in this frame.
+struct PointerState {
+  int id = 0;
+  bool down = false;  // went down in this frame
+  bool held = false;  // down after this frame's events
+  bool up = false;    // went up in this frame
+  Vec2 position{0.0f};
+  Vec2 pressPosition{0.0f};  // where it went down
+};
+
+// One frame's pointers and keyboard state. The pointer* fields are the primary pointer's; a
+// finger that goes down while another is held is only in `pointers`.
 struct InputState {
   bool pointerDown = false;  // went down in this frame
   bool pointerHeld = false;  // down after this frame's events
@@ -35,6 +49,7 @@ struct InputState {
   Vec2 pointerPosition{0.0f};
   Vec2 pressPosition{0.0f};  // where it went down, when pointerDown
   Vec2 keyboardDirection{0.0f};
+  std::vector<PointerState> pointers;  // in the order they went down, the primary one included
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
@@ -51,11 +66,16 @@ class InputSystem : public FrameSystem {
   static InputSystem* current();
 
  private:
+  void StartFrame();
   void Apply(const InputEvent& event);
+  void Press(int id, Vec2 at);
+  void Release(int id, Vec2 at);
+  PointerState* Find(int id);
 
   InputSource& source_;
   std::vector<InputEvent> events_;
   InputState state_;
+  int primary_ = 0;
 };
 
 // The frame's input for game code; all false and zero when no InputSystem runs.
@@ -65,6 +85,8 @@ class Input {
   static bool PointerHeld();
   static bool PointerUp();
   static Vec2 PointerPosition();
+  // Every pointer of this frame (a second finger's tap while the first steers is here).
+  static const std::vector<PointerState>& Pointers();
   static Vec2 KeyboardDirection();
 };
 

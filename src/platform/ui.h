@@ -53,6 +53,7 @@ namespace ch {
 class Canvas;
 class Graphic;
 class Selectable;
+struct PointerState;
 
 // Rectangular layout of a UI element inside its parent's rectangle (canvas units; see the top of
 // this file). Scene fields, all optional: "anchorMin", "anchorMax", "pivot" ([x, y] fractions),
@@ -318,7 +319,7 @@ class UiLayout {
 };
 
 // The UI's place in the frame loop; the app adds one after the InputSystem. At the start of each
-// frame it lays out the canvases and hands the frame's pointer to the widgets (see the top of this
+// frame it lays out the canvases and hands each of the frame's pointers to the widgets (see the top of this
 // file); before drawing it lays them out again, so what is drawn includes this frame's tweens.
 class UiEvents : public FrameSystem {
  public:
@@ -333,10 +334,16 @@ class UiEvents : public FrameSystem {
   static Selectable* InteractableAt(Vec2 screenPoint);
 
  private:
-  void Press(Vec2 screenPoint);
-  void Drag(Vec2 screenPoint);
-  void Release(Vec2 screenPoint);
-  Ref<Selectable> pressed_;
+  struct Press {
+    int pointer;
+    Ref<Selectable> widget;
+  };
+  void Follow(const PointerState& pointer);
+  Ref<Selectable>& PressedBy(int pointer);
+  static void PressAt(Ref<Selectable>& pressed, Vec2 screenPoint);
+  static void DragTo(const Ref<Selectable>& pressed, Vec2 screenPoint);
+  static void ReleaseAt(Ref<Selectable>& pressed, Vec2 screenPoint);
+  std::vector<Press> presses_;  // one per pointer that is down, each with the widget it pressed
 };
 
 }  // namespace ch

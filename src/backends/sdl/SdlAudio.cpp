@@ -127,4 +127,10 @@ void SdlAudio::SetListenerOn(bool on) {
   std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
 }  // namespace ch

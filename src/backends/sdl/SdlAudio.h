@@ -32,6 +32,8 @@ class SdlAudio : public AudioDevice {
   void Stop(uint32_t voice) override;
   bool IsPlaying(uint32_t voice) const override;
   void SetListenerOn(bool on) override;
+  // Holds every voice where it is (the game is paused: its page hidden) and goes on from there.
+  void SetPaused(bool paused);
 
  private:
   struct SilentVoice {

@@ -1,0 +1,93 @@
+#include "app/web/WebSession.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backends/web/WebStorage.h"
+#include "content/ProceduralContent.h"
+#include "content/SoundClips.h"
+#include "services/DeploymentSettings.h"
+
+namespace ch {
+
+namespace {
+constexpr float kLongestFrame = 0.1f;  // a stall counts as one slow frame, no more
+constexpr float kBotFrame = 1.0f / 60.0f;
+}  // namespace
+
+WebSession::WebSession(const CommandLine& options, std::string dataDir, std::string contentDir)
+    : options_(options), dataDir_(std::move(dataDir)), contentDir_(std::move(contentDir)), bot_(options.levels, stdout) {}
+
+// The systems go before the devices they hold on to.
+WebSession::~WebSession() {
+  visibility_.reset();
+  adPanel_.reset();
+  platform_.reset();
+}
+
+int WebSession::Start() {
+  std::string error;
+  WindowSettings settings;
+  settings.gles = true;
+  settings.resizable = false;  // WebScreen keeps the canvas's size
+  if (!SdlWindow::DisplayAvailable(error) || !window_.Open(settings, error)) {
+    std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
+    return 1;
+  }
+  screen_.Fit();
+  ProceduralContent::Build(contentDir_);
+  if (!renderer_.Init(error)) {
+    std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
+    return 1;
+  }
+  audio_ = std::make_unique<SdlAudio>();
+  for (const std::string& name : SoundClips::names()) audio_->Prepare(*AssetStore::Get().Find<AudioClip>(name));
+  input_ = std::make_unique<SdlInput>(window_);
+  InputSource& pointer = options_.autoplay ? static_cast<InputSource&>(bot_) : *input_;
+  platform_ = std::make_unique<Platform>(
+      dataDir_, contentDir_, options_.seed,
+      PlatformDevices{pointer, *audio_, opener_, {&motion_, &renderer_, &window_}});
+  adPanel_ = std::make_unique<AdPanel>(platform_->ads());
+  platform_->runtime().AddSystem(adPanel_.get());
+  platform_->prefs().OnCommitted(&WebStorage::Persist);
+  WebStorage::Persist();  // a damaged store moved aside at start is kept aside
+  visibility_ = std::make_unique<WebVisibility>([this](bool hidden) { PageHidden(hidden); });
+  if (!DeploymentSettings::Load() || !platform_->runtime().LoadSceneNow("Loading")) return 1;
+  last_ = Clock::now();
+  return 0;
+}
+
+// With the bot playing, frames keep the headless 1/60 s so a run in the page plays as a headless one.
+float WebSession::FrameSeconds() {
+  Clock::time_point now = Clock::now();
+  float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last_).count());
+  last_ = now;
+  return options_.autoplay ? kBotFrame : dt;
+}
+
+bool WebSession::Frame() {
+  Runtime& runtime = platform_->runtime();
+  if (runtime.quitRequested() || (options_.autoplay && bot_.finished())) return false;
+  float dt = FrameSeconds();
+  screen_.Fit();
+  stats_.BeginFrame();
+  runtime.RunFrame(dt);
+  stats_.EndFrame();
+  stats_.CountDrawCalls(renderer_.lastFrame().drawCalls);
+  return true;
+}
+
+void WebSession::PageHidden(bool hidden) {
+  platform_->runtime().SendApplicationPause(hidden);
+  audio_->SetPaused(hidden);
+  if (hidden) WebStorage::Persist();
+  last_ = Clock::now();  // the hidden time is no frame's time
+}
+
+void WebSession::Finish() {
+  if (options_.bench) stats_.Print();
+  WebStorage::Persist();
+  Log::OpenFile("");
+}
+
+}  // namespace ch

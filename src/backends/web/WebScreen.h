@@ -1,0 +1,16 @@
+#pragma once
+// The page's canvas as the game's screen: it fills the viewport (the page's style sees to that)
+// at the device's pixel ratio, capped, since each pixel past the cap costs fill rate a phone's
+// GPU does not have; the safe-area insets of the device (env(safe-area-inset-*), read by
+// pre.js) become the screen's safe area. Fit follows resizes and rotations: call it before
+// each frame.
+namespace ch {
+
+class WebScreen {
+ public:
+  static constexpr double kMaxPixelRatio = 2.0;
+
+  void Fit();
+};
+
+}  // namespace ch
