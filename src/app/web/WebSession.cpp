@@ -27,6 +27,8 @@ WebSession::~WebSession() {
 
 int WebSession::Start() {
   std::string error;
+  // The bot plays on the screen a headless run has, so a run in the page plays as a headless one.
+  if (options_.autoplay) screen_.KeepSize(Screen::width(), Screen::height());
   WindowSettings settings;
   settings.gles = true;
   settings.resizable = false;  // WebScreen keeps the canvas's size
@@ -40,8 +42,7 @@ int WebSession::Start() {
     std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
     return 1;
   }
-  audio_ = std::make_unique<SdlAudio>();
-  for (const std::string& name : SoundClips::names()) audio_->Prepare(*AssetStore::Get().Find<AudioClip>(name));
+  audio_ = std::make_unique<SdlAudio>(SdlAudio::Start::Later);
   input_ = std::make_unique<SdlInput>(window_);
   InputSource& pointer = options_.autoplay ? static_cast<InputSource&>(bot_) : *input_;
   platform_ = std::make_unique<Platform>(
@@ -68,6 +69,9 @@ float WebSession::FrameSeconds() {
 bool WebSession::Frame() {
   Runtime& runtime = platform_->runtime();
   if (runtime.quitRequested() || (options_.autoplay && bot_.finished())) return false;
+  // Opening the sound and converting every clip for it take a good part of a second in the
+  // page: the first frame is shown before (the browser lets sound start only on a touch anyway).
+  if (framesRun_++ == 1) StartSound();
   float dt = FrameSeconds();
   screen_.Fit();
   stats_.BeginFrame();
@@ -75,6 +79,11 @@ bool WebSession::Frame() {
   stats_.EndFrame();
   stats_.CountDrawCalls(renderer_.lastFrame().drawCalls);
   return true;
+}
+
+void WebSession::StartSound() {
+  audio_->Open();
+  for (const std::string& name : SoundClips::names()) audio_->Prepare(*AssetStore::Get().Find<AudioClip>(name));
 }
 
 void WebSession::PageHidden(bool hidden) {

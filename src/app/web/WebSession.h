@@ -38,6 +38,7 @@ class WebSession {
  private:
   using Clock = std::chrono::steady_clock;
   float FrameSeconds();
+  void StartSound();
   void PageHidden(bool hidden);
 
   CommandLine options_;
@@ -55,6 +56,7 @@ class WebSession {
   std::unique_ptr<AdPanel> adPanel_;
   std::unique_ptr<WebVisibility> visibility_;
   Clock::time_point last_;
+  long framesRun_ = 0;
 };
 
 }  // namespace ch

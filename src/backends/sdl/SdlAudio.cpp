@@ -8,8 +8,13 @@
 
 namespace ch {
 
-SdlAudio::SdlAudio() : channelVoice_(kChannels, 0) {
+SdlAudio::SdlAudio(Start start) : channelVoice_(kChannels, 0) {
   silentVoices_.reserve(kChannels);
+  if (start == Start::Now) Open();
+}
+
+void SdlAudio::Open() {
+  if (open_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     silentReason_ = std::string("no audio device (") + SDL_GetError() + ")";
     return;
@@ -21,6 +26,8 @@ SdlAudio::SdlAudio() : channelVoice_(kChannels, 0) {
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
+  silentReason_.clear();
+  silentVoices_.clear();  // they were never heard; they end here
 }
 
 SdlAudio::~SdlAudio() {

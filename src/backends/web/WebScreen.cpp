@@ -17,19 +17,31 @@ constexpr const char* kCanvas = "#canvas";
 EM_JS(double, SafeInset, (int side), { return Module.crewhunt.insets[side]; });
 
 int Pixels(double cssPixels, double ratio) { return std::max(1, int(std::lround(cssPixels * ratio))); }
+
+EM_JS(void, ShowWhole, (), { Module.canvas.style.objectFit = "contain"; });
 }  // namespace
+
+void WebScreen::KeepSize(int width, int height) {
+  keptWidth_ = width;
+  keptHeight_ = height;
+  ShowWhole();
+}
 
 void WebScreen::Fit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
   double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
-  int width = Pixels(cssWidth, ratio), height = Pixels(cssHeight, ratio);
+  bool kept = keptWidth_ > 0;
+  int width = kept ? keptWidth_ : Pixels(cssWidth, ratio), height = kept ? keptHeight_ : Pixels(cssHeight, ratio);
   int canvasWidth = 0, canvasHeight = 0;
   emscripten_get_canvas_element_size(kCanvas, &canvasWidth, &canvasHeight);
   if (canvasWidth != width || canvasHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
   // The screen's origin is its lower left corner.
-  float top = float(SafeInset(0) * ratio), right = float(SafeInset(1) * ratio);
-  float bottom = float(SafeInset(2) * ratio), left = float(SafeInset(3) * ratio);
+  float top = 0, right = 0, bottom = 0, left = 0;
+  if (!kept) {
+    top = float(SafeInset(0) * ratio), right = float(SafeInset(1) * ratio);
+    bottom = float(SafeInset(2) * ratio), left = float(SafeInset(3) * ratio);
+  }
   Rect safe{left, bottom, std::max(1.0f, float(width) - left - right), std::max(1.0f, float(height) - top - bottom)};
   if (Screen::width() != width || Screen::height() != height || !(Screen::safeArea() == safe))
     Screen::Set(width, height, safe);

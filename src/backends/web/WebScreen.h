@@ -10,7 +10,12 @@ class WebScreen {
  public:
   static constexpr double kMaxPixelRatio = 2.0;
 
+  // From now on the screen keeps this size, shown whole inside the viewport, and has no insets.
+  void KeepSize(int width, int height);
   void Fit();
+
+ private:
+  int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace ch
