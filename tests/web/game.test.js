@@ -128,6 +128,7 @@ function rows(lines) {
 
 const tapToPlay = { x: 195, y: 300 };
 const skinsButton = { x: 195, y: 692 };
+const soundSwitch = { x: 357, y: 32 };
 
 test("the page loads without console errors and draws its first frame within the goal", { timeout: 120000 }, async (t) => {
   const times = [];
@@ -172,6 +173,42 @@ test("a tap on Tap to play starts level 1 and a touch drag moves the player", { 
   await context.close();
 });
 
+test("a second finger taps the sound switch while the first steers", { timeout: 120000 }, async (t) => {
+  const { context, page, log } = await openPhone();
+  await page.goto(base);
+  await waitForLine(log, /scene Level_1 loaded/);
+  await page.waitForTimeout(1000);
+  await page.touchscreen.tap(tapToPlay.x, tapToPlay.y);
+  await waitForLine(log, /level 1 running/, 10000);
+  await page.waitForTimeout(1500);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  // Half a stick's travel to the right: the player walks along the room's long side.
+  const steer = (x) => ({ x, y: 650, id: 1 });
+  await touch("touchStart", [steer(195)]);
+  for (let x = 200; x <= 235; x += 5) {
+    await touch("touchMove", [steer(x)]);
+    await page.waitForTimeout(20);
+  }
+  const saves = await page.evaluate(() => Module.crewhunt.persisted);
+  await touch("touchStart", [steer(235), { ...soundSwitch, id: 2 }]);
+  await page.waitForTimeout(100);
+  await touch("touchEnd", [{ ...soundSwitch, id: 2 }]);  // the protocol lifts the fingers it lists
+  await page.waitForFunction((n) => Module.crewhunt.persisted > n, saves, { timeout: 5000 });
+  const before = await shoot(page, "two-fingers-before.png");
+  for (let i = 0; i < 4; ++i) {
+    await touch("touchMove", [steer(235)]);
+    await page.waitForTimeout(100);
+  }
+  const during = await shoot(page, "two-fingers-after.png");
+  await touch("touchEnd", [steer(235)]);
+  const change = png.difference(before, during, { x: 0.3, y: 0.3, w: 0.4, h: 0.4 });
+  t.diagnostic(`the switch saved the sound choice; mean change around the player: ${change.toFixed(1)} of 255`);
+  assert.ok(change > 2, "the first finger stopped steering");
+  assert.deepStrictEqual(log.errors, [], "console errors");
+  await context.close();
+});
+
 test("the Skins button opens the shop", { timeout: 60000 }, async () => {
   const { context, page, log } = await openPhone();
   await page.goto(base);
@@ -198,8 +235,13 @@ test("autoplay wins levels 1 and 2 as the native build does, and a reload shows 
   const { context, page, log } = await openPhone();
   await page.goto(base + "?autoplay&levels=2&seed=1");
   await waitForLine(log, /level 1 won/, 120000);
-  await page.waitForTimeout(2200);  // the win popup comes up after the last kill's slow motion
-  await shoot(page, "win.png");
+  // The win popup is up until the bot goes on to level 2: the last picture before that shows it.
+  let last = null;
+  while (!log.lines.some((l) => /scene Level_2 loaded/.test(l))) {
+    last = await page.screenshot();
+    await page.waitForTimeout(250);
+  }
+  if (last) fs.writeFileSync(path.join(shots, "win.png"), last);
   await waitForLine(log, /^\s*2\s+(won|lost)\b/, 150000);
   assert.deepStrictEqual(rows(log.lines), expected);
   // The save is written back to IndexedDB after each commit; let the last one land.
@@ -209,6 +251,26 @@ test("autoplay wins levels 1 and 2 as the native build does, and a reload shows 
   await page.goto(base);
   await waitForLine(log, /scene Level_3 loaded/);
   assert.deepStrictEqual(log.errors, [], "console errors");
+  await context.close();
+});
+
+test("a damaged save in the browser's storage is moved aside and play goes on", { timeout: 60000 }, async () => {
+  const { context, page, log } = await openPhone();
+  await page.goto(base);
+  await waitForLine(log, /scene Level_1 loaded/);
+  await page.evaluate(async () => {
+    FS.writeFile("/idb/crewhunt/prefs.sqlite", "this is not a database, only words ".repeat(100));
+    const before = Module.crewhunt.persisted;
+    Module.crewhunt.persist();
+    while (Module.crewhunt.persisted === before) await new Promise((r) => setTimeout(r, 20));
+  });
+  log.lines.length = 0;
+  log.errors.length = 0;
+  await page.reload();
+  await waitForLine(log, /scene Level_1 loaded/);
+  assert.ok(log.errors.some((l) => /prefs\.sqlite is damaged.*moved it to/.test(l)), `errors: ${log.errors.join("\n")}`);
+  const kept = await page.evaluate(() => FS.readdir("/idb/crewhunt").filter((n) => n.includes(".damaged-")));
+  assert.strictEqual(kept.length, 1, "the damaged file is kept aside");
   await context.close();
 });
 

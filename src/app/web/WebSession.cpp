@@ -87,6 +87,7 @@ void WebSession::StartSound() {
 }
 
 void WebSession::PageHidden(bool hidden) {
+  Log::Info(hidden ? "page hidden: game paused" : "page shown: game resumed");
   platform_->runtime().SendApplicationPause(hidden);
   audio_->SetPaused(hidden);
   if (hidden) WebStorage::Persist();
