@@ -134,9 +134,17 @@ test("the page loads without console errors and draws its first frame within the
   const times = [];
   for (let attempt = 0; attempt < 3; ++attempt) {
     const { context, page, log } = await openPhone();
+    const responses = [];
+    page.on("response", (r) => responses.push(r));
     await page.goto(base);
     times.push(await firstFrame(page));
     if (attempt === 0) {
+      let bytes = 0;
+      await page.waitForLoadState("networkidle");
+      for (const r of responses) bytes += Number(r.headers()["content-length"] || 0);
+      figures.firstVisitBytes = bytes;
+      t.diagnostic(`first visit downloaded ${bytes} bytes (${responses.length} files, as sent: gzipped where it could be)`);
+      assert.ok(bytes <= 2.5e6, "the first visit downloads more than 2.5 MB");
       const picture = await shoot(page, "first-frame.png");
       assert.ok(png.colourCount(picture) > 8, "the first frame is blank");
       await waitForLine(log, /scene Level_1 loaded/);
