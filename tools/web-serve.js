@@ -18,6 +18,7 @@ const TYPES = {
   ".json": "application/json",
 };
 
+// server.setRoot(folder) serves another folder from then on (a new version, in tests).
 function serve(root, port, onListening) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
@@ -44,6 +45,9 @@ function serve(root, port, onListening) {
     if (request.method === "HEAD") response.end();
     else fs.createReadStream(body).pipe(response);
   });
+  server.setRoot = (folder) => {
+    root = folder;
+  };
   server.listen(port, "127.0.0.1", () => onListening(server));
   return server;
 }

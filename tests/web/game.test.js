@@ -282,6 +282,51 @@ test("a damaged save in the browser's storage is moved aside and play goes on", 
   await context.close();
 });
 
+// A copy of the site under another version: what a new release looks like to a browser.
+function nextVersion() {
+  const html = fs.readFileSync(path.join(site, "index.html"), "utf8");
+  const version = /\?v=([0-9a-f]+)/.exec(html)[1];
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), "crewhunt-site-"));
+  const renamed = version.split("").reverse().join("");
+  for (const name of fs.readdirSync(site)) {
+    const from = path.join(site, name);
+    if (/\.(html|js)$/.test(name) && !name.startsWith("crewhunt.")) {
+      fs.writeFileSync(path.join(next, name), fs.readFileSync(from, "utf8").replaceAll(version, renamed));
+    } else if (!/\.(html|js)\.gz$/.test(name) || name.startsWith("crewhunt.")) {
+      fs.copyFileSync(from, path.join(next, name));
+    }
+  }
+  return { folder: next, from: version, to: renamed };
+}
+
+test("a new version served replaces the cached one cleanly", { timeout: 90000 }, async () => {
+  const own = await startServer();
+  const address = `http://127.0.0.1:${own.address().port}/`;
+  const { context, page, log } = await openPhone();
+  await page.goto(address);
+  await firstFrame(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  const next = nextVersion();
+  own.setRoot(next.folder);
+  log.lines.length = 0;
+  await page.reload();
+  await waitForLine(log, /scene Level_1 loaded/);
+  await page.waitForFunction(
+    (to) => caches.keys().then((names) => names.length === 1 && names[0] === "crewhunt-" + to),
+    next.to,
+    { timeout: 20000, polling: 200 },
+  );
+  log.lines.length = 0;
+  await page.reload();
+  await waitForLine(log, /scene Level_1 loaded/);
+  const loaded = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name).filter((n) => n.includes("?v=")));
+  assert.ok(loaded.length >= 3 && loaded.every((n) => n.includes("?v=" + next.to)), loaded.join("\n"));
+  assert.deepStrictEqual(log.errors, [], "console errors");
+  await context.close();
+  await stopServer(own);
+  fs.rmSync(next.folder, { recursive: true, force: true });
+});
+
 test("with the network gone after the first visit, a reload still starts the game", { timeout: 60000 }, async () => {
   const own = await startServer();
   const address = `http://127.0.0.1:${own.address().port}/`;
