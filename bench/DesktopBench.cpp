@@ -26,7 +26,9 @@
 #include "backends/sdl/SdlWindow.h"
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/prefs.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch::bench {
@@ -90,7 +92,7 @@ struct Desktop {
       Prefs::Get().SetInt("Level", level);
       Prefs::Get().Flush();
     }
-    if (!renderer.Init(error)) return false;
+    if (!renderer.Init(Strings::AllCharacters(CH_CONTENT_DIR), error)) return false;
     platform->runtime().AddSystem(&motion);
     return true;
   }
@@ -172,6 +174,7 @@ BENCHMARK(BM_DesktopHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(90
 
 void BM_ContentBuild(benchmark::State& state) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  InstalledServices services({.clock = &runtime});
   for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR));
 }
 BENCHMARK(BM_ContentBuild)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

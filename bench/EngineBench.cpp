@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "platform/Services.h"
 #include "platform/scene.h"
 
 namespace ch::bench {
@@ -16,6 +17,7 @@ class Spinner : public Component {
 // Frames of a runtime with `objects` objects that each update; reports heap allocations per frame.
 void RunFrames(benchmark::State& state, int objects) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  InstalledServices services({.clock = &runtime});
   for (int i = 0; i < objects; ++i) runtime.CreateObject("spinner")->AddComponent<Spinner>();
   for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0f / 60.0f);  // past every Start
   std::size_t before = AllocationCounter::count();

@@ -12,6 +12,7 @@
 
 #include "AllocationCounter.h"
 #include "backends/recast/RecastNavigation.h"
+#include "platform/Services.h"
 #include "platform/navigation.h"
 #include "platform/scene.h"
 
@@ -60,6 +61,7 @@ void BM_NavBuild(benchmark::State& state) {
   Log::SetQuiet(true);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   RecastNavigation navigation;
+  InstalledServices services({.navigation = &navigation, .clock = &runtime});
   BuildMap(runtime);
   for (auto _ : state) navigation.SceneBuilt();
   state.counters["polygons"] = navigation.mesh().polyCount();
@@ -71,6 +73,7 @@ void BM_CrowdUpdate10(benchmark::State& state) {
   dtAllocSetCustom(CountedDetourAlloc, std::free);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   RecastNavigation navigation;
+  InstalledServices services({.navigation = &navigation, .clock = &runtime});
   BuildMap(runtime);
   std::vector<NavMeshAgent*> agents;
   std::vector<int> legs(10, 0);

@@ -11,6 +11,7 @@
 #include "AllocationCounter.h"
 #include "backends/bullet/BulletAllocationCounter.h"
 #include "backends/bullet/BulletWorld.h"
+#include "platform/Services.h"
 #include "platform/physics.h"
 
 namespace ch::bench {
@@ -140,6 +141,7 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
   BulletAllocationCounter::Install();
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);
@@ -179,6 +181,7 @@ void BM_PhysicsRaycastTap(benchmark::State& state) {
   Log::SetQuiet(true);
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);

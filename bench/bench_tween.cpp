@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
+#include "platform/Services.h"
 #include "platform/scene.h"
 
 namespace ch {
@@ -43,6 +44,7 @@ void StartTween(TweenManager& tweens, GameObject& object, float& value, long& up
 void BM_Tween10k(benchmark::State& state) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   TweenManager tweens(kTweens);
+  InstalledServices services({.tweens = &tweens, .clock = &runtime});
   std::vector<float> values(kTweens, 0.0f);
   long updates = 0;
   for (int i = 0; i < kTweens; ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "platform/Services.h"
 #include "platform/ui.h"
 
 namespace ch::bench {
@@ -17,7 +18,7 @@ class ShopScreen {
   static constexpr int kLists = 3;
   static constexpr int kTilesPerList = 24;
 
-  ShopScreen() : runtime_(RuntimeSettings{CH_CONTENT_DIR, 1}) {
+  ShopScreen() : runtime_(RuntimeSettings{CH_CONTENT_DIR, 1}), services_({.clock = &runtime_}) {
     Screen::Set(1080, 2340);
     GameObject* canvasObject = runtime_.CreateObject("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -81,6 +82,7 @@ class ShopScreen {
   }
 
   Runtime runtime_;
+  InstalledServices services_;
   UiEvents ui_;
 };
 

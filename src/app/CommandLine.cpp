@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,11 @@ const char* CommandLine::Usage() {
          "  --seed N          seed of the game's random numbers (default 1)\n"
          "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
          "  --content DIR     content folder (default: the one beside the binary)\n"
-         "  --screenshot FILE save a PNG of the last frame (desktop; with --seconds)\n"
+         "  --screenshot FILE save a PNG of the last frame (desktop)\n"
+         "  --lang CODE       language of the texts: en or zh (default: the system locale; English without a table)\n"
+         "  --safe-area T,R,B,L  insets of the safe area in pixels, each 0 to 2000 (desktop testing)\n"
+         "  --fps             show the frame-time overlay (F3 toggles it)\n"
+         "  --tour DIR        save a screenshot of every screen into DIR, then quit (desktop)\n"
          "  --bench           print frame, load and memory figures at exit\n"
          "  --help            this text\n";
 }
@@ -34,6 +39,26 @@ bool ParseNumber(const char* text, T& out) {
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
   return ec == std::errc() && ptr == end;
+}
+
+constexpr int kMostInset = 2000;
+
+// "T,R,B,L": four whole numbers of pixels.
+bool ParseInsets(const char* text, std::array<int, 4>& out) {
+  std::string rest = text;
+  for (std::size_t side = 0; side < out.size(); ++side) {
+    std::size_t comma = rest.find(',');
+    if ((comma == std::string::npos) != (side + 1 == out.size())) return false;
+    std::string part = rest.substr(0, comma);
+    if (!ParseNumber(part.c_str(), out[side]) || out[side] < 0 || out[side] > kMostInset) return false;
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  }
+  return true;
+}
+
+bool ValidLanguage(const std::string& code) {
+  return !code.empty() && code.size() <= 8 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace
@@ -91,6 +116,22 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       const char* v = value("screenshot");
       if (!v || !*v) return Fail("--screenshot needs a file name", exitCode);
       out.screenshot = v;
+    } else if (flag == "--lang") {
+      const char* v = value("lang");
+      if (!v || !ValidLanguage(v)) return Fail("--lang needs a language code of lower-case letters, such as en or zh", exitCode);
+      out.language = v;
+    } else if (flag == "--safe-area") {
+      const char* v = value("safe-area");
+      std::array<int, 4> insets{};
+      if (!v || !ParseInsets(v, insets))
+        return Fail("--safe-area needs four insets TOP,RIGHT,BOTTOM,LEFT in pixels, each 0 to 2000", exitCode);
+      out.safeArea = insets;
+    } else if (flag == "--tour") {
+      const char* v = value("tour");
+      if (!v || !*v) return Fail("--tour needs a folder", exitCode);
+      out.tourDir = v;
+    } else if (flag == "--fps") {
+      out.fps = true;
     } else if (flag == "--content") {
       const char* v = value("content");
       if (!v || !*v) return Fail("--content needs a folder", exitCode);
@@ -100,8 +141,8 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
     }
   }
   if (levelsGiven && !out.autoplay) return Fail("--levels goes with --autoplay", exitCode);
-  if (!out.screenshot.empty() && (out.headless || !out.seconds))
-    return Fail("--screenshot needs a window and --seconds", exitCode);
+  if (!out.screenshot.empty() && out.headless) return Fail("--screenshot needs a window", exitCode);
+  if (!out.tourDir.empty() && (out.headless || out.autoplay)) return Fail("--tour needs a window and no --autoplay", exitCode);
   return true;
 }
 

@@ -12,8 +12,9 @@
 #elif defined(CREWHUNT_DESKTOP)
 #include "app/desktop/DesktopRun.h"
 #endif
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 #include "platform/scene.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch {
@@ -72,6 +73,7 @@ int Game::Run(const CommandLine& options) {
   std::string contentDir = Paths::ContentDir(options.contentDir);
   if (!CheckContent(contentDir)) return 1;
   Log::OpenFile(dataDir + "/crewhunt.log");
+  Strings::SetLanguage(options.language.empty() ? Strings::SystemLanguage() : options.language);
   if (!options.headless) {
     int desktopExit = PlayInWindow(options, dataDir, contentDir);
     Log::OpenFile("");

@@ -1,10 +1,6 @@
 #include "app/Platform.h"
 
-#include "platform/ads.h"
-#include "platform/analytics.h"
-#include "platform/prefs.h"
-#include "platform/social.h"
-#include "platform/web.h"
+#include "platform/Services.h"
 
 namespace ch {
 
@@ -14,14 +10,19 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
       analytics_(dataDir),
       social_(dataDir),
       inputSystem_(devices.input) {
-  Prefs::Install(&prefs_);
-  AdService::Install(&ads_);
-  AnalyticsService::Install(&analytics_);
-  SocialService::Install(&social_);
-  WebOpener::Install(&devices.web);
-  AudioDevice::Install(&devices.audio);
-  TweenManager::Install(&tweens_);
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{contentDir, seed});
+  Services::Install({.prefs = &prefs_,
+                     .ads = &ads_,
+                     .analytics = &analytics_,
+                     .social = &social_,
+                     .web = &devices.web,
+                     .audio = &devices.audio,
+                     .physics = &physics_,
+                     .navigation = &navigation_,
+                     .input = &inputSystem_,
+                     .tweens = &tweens_,
+                     .clock = runtime_.get(),
+                     .log = &Log::Standard()});
   // Frame order: input is latched before the UI reads it; service events arrive on this thread;
   // agents move before the physics step so kinematic bodies follow them in the same step; the
   // frame is shown last.
@@ -31,14 +32,6 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
   for (FrameSystem* s : devices.presentation) runtime_->AddSystem(s);
 }
 
-Platform::ServiceSlots::~ServiceSlots() {
-  TweenManager::Install(nullptr);
-  AudioDevice::Install(nullptr);
-  WebOpener::Install(nullptr);
-  SocialService::Install(nullptr);
-  AnalyticsService::Install(nullptr);
-  AdService::Install(nullptr);
-  Prefs::Install(nullptr);
-}
+Platform::ServiceSlots::~ServiceSlots() { Services::Install({}); }
 
 }  // namespace ch

@@ -8,7 +8,7 @@
 #include "backends/local/LocalSocialService.h"
 #include "backends/recast/RecastNavigation.h"
 #include "backends/sqlite/SqlitePrefs.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -28,9 +28,9 @@ struct PlatformDevices {
 };
 
 // Everything one run of the game needs behind the platform headers: the local services, the
-// preferences, physics, navigation, tweens, input and the runtime that drives them. Services are
-// installed before the runtime exists and emptied after everything is gone, since components
-// talk to them until their last OnDestroy.
+// preferences, physics, navigation, tweens, input and the runtime that drives them. Their table of
+// Services is installed once, before the first object exists, and emptied after everything is
+// gone, since components talk to them until their last OnDestroy.
 class Platform {
  public:
   Platform(const std::string& dataDir, const std::string& contentDir, unsigned long long seed, PlatformDevices devices);

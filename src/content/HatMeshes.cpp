@@ -50,9 +50,13 @@ std::unique_ptr<Mesh> HatMeshes::Make(int id) {
   static const std::array<Maker, kCount> makers = {Cap,    Beanie,  Party,  Flower,    Sprout, Headphones,
                                                    Chef,   Cowboy,  TopHat, Pirate,    Antenna, BunnyEars,
                                                    Santa,  Viking,  Wizard, DevilHorns, Halo,  Crown};
+  // Each hat's own anchor above the head's: the hats with a band or brim low on the head sit
+  // that much higher, so none of them covers the visor.
+  static const std::array<float, kCount> lifts = {0, 0.06f, 0, 0, 0, 0, 0, 0.04f, 0, 0, 0, 0, 0.04f, 0.05f, 0, 0, 0, 0};
   MeshBuilder b;
   if (id < 1 || id > kCount) return b.Build("hat_0");
-  b.SetRoot(glm::translate(Mat4(1.0f), -CrewMeshes::kHatAnchor) * glm::scale(Mat4(1.0f), Vec3(CrewMeshes::kScale)));
+  b.SetRoot(glm::translate(Mat4(1.0f), -CrewMeshes::kHatAnchor) * glm::scale(Mat4(1.0f), Vec3(CrewMeshes::kScale)) *
+            Translation(Vec3(0, lifts[std::size_t(id - 1)], 0)));
   makers[std::size_t(id - 1)](b);
   return b.Build("hat_" + std::to_string(id));
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Mesh.h"
 #include "content/PixelCanvas.h"
 #include "content/SoftwareRasterizer.h"
 #include "platform/rendering.h"

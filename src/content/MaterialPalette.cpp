@@ -47,6 +47,7 @@ std::unique_ptr<Texture> SoftDisc() {
 void Add(std::string_view name, Color color, Texture* texture = nullptr) {
   auto material = Material::Create(std::string(name));
   material->SetColor(Material::kColor, color);
+  if (name.starts_with("floor")) material->surface = MeshSurface::FloorGrid;
   if (texture) material->SetTexture(Material::kMainTex, texture);
   AssetStore::Get().Add(std::move(material));
 }
@@ -59,10 +60,6 @@ void MaterialPalette::Build() {
   for (int id = 1; id <= 18; ++id) Add("hat_" + std::to_string(id), Color::White());
   for (int id = 1; id <= 10; ++id) Add("pet_" + std::to_string(id), Color::White());
   Add("blob_shadow", Color{0, 0, 0.05f, 0.3f}, AssetStore::Get().Add(SoftDisc()));
-}
-
-MeshSurface MaterialPalette::SurfaceOf(const Material& material) {
-  return material.name.rfind("floor", 0) == 0 ? MeshSurface::FloorGrid : MeshSurface::Plain;
 }
 
 }  // namespace ch

@@ -2,11 +2,10 @@
 // The shared materials the scenes name, made at start with their colours (and, for suits, the
 // plain skin texture). Materials nobody lists stay white. Beside the shared "floor" and "wall",
 // each map has its own: "floor_ship", "wall_ship", and likewise for "lab", "warehouse" and
-// "station". Also "blob_shadow", the soft dark disc drawn under characters, with its texture of
-// the same name.
+// "station"; the floors show their tile lines (MeshSurface::FloorGrid). Also "blob_shadow", the
+// soft dark disc drawn under characters, with its texture of the same name.
 #include <string_view>
 
-#include "content/Mesh.h"
 #include "platform/rendering.h"
 
 namespace ch {
@@ -14,9 +13,6 @@ namespace ch {
 class MaterialPalette {
  public:
   static void Build();
-  // How a material's surface is drawn beyond its colour (the floor's tile lines). Copies of a
-  // material keep its name and so its surface.
-  static MeshSurface SurfaceOf(const Material& material);
 };
 
 }  // namespace ch

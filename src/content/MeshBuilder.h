@@ -9,7 +9,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/Mesh.h"
+#include "platform/rendering.h"
 
 namespace ch {
 

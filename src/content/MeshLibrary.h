@@ -4,7 +4,7 @@
 // from the store; the drawing shows a small box for it.
 #include <string_view>
 
-#include "content/Mesh.h"
+#include "platform/rendering.h"
 
 namespace ch {
 

@@ -1,8 +1,7 @@
 #pragma once
-// The visual offsets of this frame's procedural motion: for a scene object, a transform that
-// the drawing applies after the object's own local transform. Gameplay never sees them, so a
-// bobbing body or a sliding door panel moves no collider and no navigation agent.
-#include <utility>
+// The objects the procedural motion has posed: a pose goes into the object's
+// Transform::motionOffset and is taken back at the next Clear, so a motion that has ended (a
+// lid fallen shut, a finished swing) leaves no offset behind.
 #include <vector>
 
 #include "platform/scene.h"
@@ -11,18 +10,15 @@ namespace ch {
 
 class MotionPoses {
  public:
-  static MotionPoses& Get();
+  MotionPoses() { posed_.reserve(64); }
 
-  void Clear() { poses_.clear(); }
-  void Set(const GameObject& object, const Mat4& offset);
-  // Call after the frame's Sets, before looking up.
-  void Seal();
-  // The object's offset this frame, or nullptr.
-  const Mat4* Offset(const GameObject& object) const;
-  std::size_t size() const { return poses_.size(); }
+  void Set(GameObject& object, const Mat4& offset);
+  // Puts every posed object that still exists back at rest.
+  void Clear();
+  std::size_t size() const { return posed_.size(); }
 
  private:
-  std::vector<std::pair<const GameObject*, Mat4>> poses_;
+  std::vector<ObjectId> posed_;
 };
 
 }  // namespace ch

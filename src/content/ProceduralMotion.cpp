@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "content/CrewBodyMotion.h"
-#include "content/MotionPoses.h"
 #include "content/PropMotion.h"
 
 namespace ch {
 
 ProceduralMotion::ProceduralMotion() { tracked_.reserve(64); }
 
-ProceduralMotion::~ProceduralMotion() { MotionPoses::Get().Clear(); }
+ProceduralMotion::~ProceduralMotion() { poses_.Clear(); }
 
 MotionState& ProceduralMotion::StateOf(const Animator& animator) {
   ObjectId object = IdOf(&animator.gameObject());
@@ -24,18 +23,17 @@ MotionState& ProceduralMotion::StateOf(const Animator& animator) {
 }
 
 void ProceduralMotion::Run(Animator& animator, MotionState& s, float dt) {
-  MotionPoses& poses = MotionPoses::Get();
   const std::string& c = animator.controller;
-  if (c == "player_body" || c == "crewmate_body" || c == "report_char") poses.Set(animator.gameObject(), CrewBodyMotion::Step(animator, s, dt));
-  else if (c == "hand") poses.Set(animator.gameObject(), PropMotion::Hand(animator, s, dt));
-  else if (c == "pet") poses.Set(animator.gameObject(), PropMotion::Pet(animator, s, dt));
-  else if (c == "door") PropMotion::Door(animator, s, dt, poses);
-  else if (c == "vent_lid") PropMotion::VentLid(animator, s, dt, poses);
+  if (c == "player_body" || c == "crewmate_body" || c == "report_char") poses_.Set(animator.gameObject(), CrewBodyMotion::Step(animator, s, dt));
+  else if (c == "hand") poses_.Set(animator.gameObject(), PropMotion::Hand(animator, s, dt));
+  else if (c == "pet") poses_.Set(animator.gameObject(), PropMotion::Pet(animator, s, dt));
+  else if (c == "door") PropMotion::Door(animator, s, dt, poses_);
+  else if (c == "vent_lid") PropMotion::VentLid(animator, s, dt, poses_);
   else if (unknown_.insert(c).second) Log::Warning("animator controller '", c, "' on '", animator.gameObject().name, "' has no motion");
 }
 
 void ProceduralMotion::Advance(float dt) {
-  MotionPoses::Get().Clear();
+  poses_.Clear();
   for (Tracked& t : tracked_) t.seen = false;
   for (Animator* animator : Animator::enabledAnimators()) {
     if (animator->gameObject().destroyed()) continue;
@@ -46,14 +44,13 @@ void ProceduralMotion::Advance(float dt) {
     s.clock += dt;
   }
   std::erase_if(tracked_, [](const Tracked& t) { return !t.seen; });
-  MotionPoses::Get().Seal();
 }
 
 void ProceduralMotion::Draw() { Advance(Time::deltaTime()); }
 
 void ProceduralMotion::SceneLeaving() {
   tracked_.clear();
-  MotionPoses::Get().Clear();
+  poses_.Clear();
 }
 
 }  // namespace ch

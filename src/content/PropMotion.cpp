@@ -80,7 +80,7 @@ void PropMotion::Door(Animator& animator, MotionState& s, float dt, MotionPoses&
   float slide = Ease(s.open) * kPanelTravel;
   const Transform& t = animator.transform();
   for (int i = 0; i < t.childCount(); ++i) {
-    const GameObject& child = t.GetChild(i)->gameObject();
+    GameObject& child = t.GetChild(i)->gameObject();
     const Renderer* r = RendererOn(child);
     if (!r || r->mesh != "door_panel") continue;
     float side = child.transform().localPosition.x < 0 ? -1.0f : 1.0f;
@@ -102,7 +102,7 @@ void PropMotion::VentLid(Animator& animator, MotionState& s, float dt, MotionPos
                           : 110.0f * (1.0f - Ease((t - 0.75f) / 0.3f)) + 8.0f * std::max(0.0f, std::sin(kPi * (t - 1.05f) / 0.1f));
   const Transform& vent = animator.transform();
   for (int i = 0; i < vent.childCount(); ++i) {
-    const GameObject& child = vent.GetChild(i)->gameObject();
+    GameObject& child = vent.GetChild(i)->gameObject();
     const Renderer* r = RendererOn(child);
     if (child.name != "Lid" && !(r && r->mesh == "vent_lid")) continue;
     Vec3 hinge = PropMeshes::kLidHinge;

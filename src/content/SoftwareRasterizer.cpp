@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/Shading.h"
+#include "platform/rendering.h"
 
 namespace ch {
 

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "content/Mesh.h"
 #include "content/PixelCanvas.h"
 #include "platform/rendering.h"
 

@@ -9,6 +9,8 @@ namespace ch {
 
 namespace {
 constexpr float kRate = float(SoundClips::kSampleRate);
+// The game's events peak well above the footsteps that play under them all through a level.
+constexpr float kEventPeak = 0.9f;
 
 std::size_t Length(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
 float SecondsAt(std::size_t i) { return float(i) / kRate; }
@@ -106,7 +108,7 @@ SoundClips::Samples SoundClips::Kill() {
   Filter thud;
   for (std::size_t i = Length(0.17f); i < s.size(); ++i)
     s[i] += thud.Run(noise(random), 400, 0.8f) * 0.6f * Decay(SecondsAt(i) - 0.17f, 25);
-  Finish(s, 0.75f);
+  Finish(s, kEventPeak);
   return s;
 }
 
@@ -118,7 +120,7 @@ SoundClips::Samples SoundClips::Vent() {
   std::mt19937 random(4);
   std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
   for (std::size_t i = 0; i < Length(0.05f); ++i) s[i] += noise(random) * 0.6f * Decay(SecondsAt(i), 90);
-  Finish(s, 0.6f);
+  Finish(s, kEventPeak);
   return s;
 }
 
@@ -130,11 +132,11 @@ SoundClips::Samples SoundClips::Door() {
   for (std::size_t i = 0; i < Length(0.36f); ++i) {
     float t = SecondsAt(i) / 0.36f;
     float shape = std::sin(kPi * t);
-    s[i] += filter.Run(noise(random), 900 - 500 * t, 2.0f) * shape * 0.8f;
+    s[i] += filter.Run(noise(random), 600 - 300 * t, 2.0f) * shape * 0.8f;
   }
   Tone(s, 0, 0.36f, 95, 70, 0.35f, 2, false);
   Tone(s, 0.34f, 0.16f, 160, 60, 1.0f, 30, true);
-  Finish(s, 0.55f);
+  Finish(s, kEventPeak);
   return s;
 }
 
@@ -142,7 +144,7 @@ SoundClips::Samples SoundClips::Coin() {
   Samples s(Length(0.36f), 0.0f);
   Tone(s, 0, 0.08f, 987.8f, 987.8f, 0.7f, 20, false);
   Tone(s, 0.07f, 0.29f, 1318.5f, 1318.5f, 0.8f, 10, false);
-  Finish(s, 0.5f);
+  Finish(s, kEventPeak);
   return s;
 }
 
@@ -157,7 +159,7 @@ SoundClips::Samples SoundClips::Win() {
   }
   Tone(s, 0.39f, 0.9f, 784.0f, 784.0f, 0.35f, 3, false);
   Tone(s, 0.39f, 0.9f, 659.3f, 659.3f, 0.3f, 3, false);
-  Finish(s, 0.6f);
+  Finish(s, kEventPeak);
   return s;
 }
 
@@ -174,7 +176,7 @@ SoundClips::Samples SoundClips::Lose() {
     float p = float(phase - std::floor(phase));
     s[i] += (0.7f * std::sin(2 * kPi * p) + 0.3f * Triangle(p)) * 0.75f * Envelope(t, 0.01f, 3.5f);
   }
-  Finish(s, 0.6f);
+  Finish(s, kEventPeak);
   return s;
 }
 

@@ -46,16 +46,6 @@ std::vector<Vec2> KnifeOutline(Vec2 at, float s) {
 }
 }  // namespace
 
-std::map<const Sprite*, SpriteSlicing>& UiSprites::slicings() {
-  static std::map<const Sprite*, SpriteSlicing> table;
-  return table;
-}
-
-const SpriteSlicing* UiSprites::Slicing(const Sprite* sprite) {
-  auto it = slicings().find(sprite);
-  return it == slicings().end() ? nullptr : &it->second;
-}
-
 UiSheet UiSprites::Paint() {
   static const Entry entries[] = {
       {"white", 16, 16, 0, White},
@@ -103,7 +93,6 @@ UiSheet UiSprites::Paint() {
 }
 
 void UiSprites::Register(const UiSheet& sheet) {
-  slicings().clear();
   auto texture = Texture::Create("atlas_ui");
   texture->width = sheet.pixels.width();
   texture->height = sheet.pixels.height();
@@ -113,8 +102,9 @@ void UiSprites::Register(const UiSheet& sheet) {
     auto sprite = Sprite::Create(p.name);
     sprite->texture = kept;
     sprite->uv = p.uv;
-    Sprite* added = AssetStore::Get().Add(std::move(sprite));
-    if (p.border > 0) slicings()[added] = SpriteSlicing{p.size, Vec4(p.border)};
+    sprite->pixelSize = p.size;
+    sprite->border = Vec4(p.border);
+    AssetStore::Get().Add(std::move(sprite));
   }
 }
 

@@ -8,7 +8,6 @@
 // ("joystick_back", a soft ring, and "joystick_knob"), "circle" (a plain white disc), stars
 // ("star_empty", "star_full"), and full pictures ("confetti", "light_rays", "rate_me",
 // "thank_you"). Bars, buttons and panels stretch by nine-slicing: their corners keep their shape.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,6 @@
 #include "platform/rendering.h"
 
 namespace ch {
-
-// How a stretched sprite keeps its corners: border widths in the sprite's own pixels.
-struct SpriteSlicing {
-  Vec2 size{0.0f};          // the sprite's size in pixels
-  Vec4 border{0.0f};        // left, bottom, right, top
-};
 
 // The painted atlas before it joins the asset store.
 struct UiSheet {
@@ -44,8 +37,6 @@ class UiSprites {
   static UiSheet Paint();
   // Adds the atlas texture and its sprites to the asset store.
   static void Register(const UiSheet& sheet);
-  // The slicing of a sprite that stretches by its borders, or nullptr for a plain one.
-  static const SpriteSlicing* Slicing(const Sprite* sprite);
 
  private:
   using Painter = void (*)(PixelCanvas&);
@@ -91,8 +82,6 @@ class UiSprites {
   // A round world button: a glossy disc of `color` with a dark rim.
   static void RoundButton(PixelCanvas& c, Color color);
   static void Speaker(PixelCanvas& c, Vec2 center, float size);
-
-  static std::map<const Sprite*, SpriteSlicing>& slicings();
 };
 
 }  // namespace ch

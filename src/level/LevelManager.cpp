@@ -8,7 +8,6 @@
 #include "progress/Constant.h"
 #include "progress/GameManager.h"
 #include "services/AnalyticsManager.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
@@ -89,7 +88,7 @@ void LevelManager::EndLevel(bool _win) {
 }
 
 void LevelManager::ShowWin() {
-  if (UIManager* ui = UIManager::Instance.get()) ui->ShowWinPopup();
+  onShowWin.Raise();
   if (!Prefs::Get().HasKey(Constant::KEY_RATED) && level % Constant::NUM_SHOW_RATE == 0) ShowRatingPrompt();
   AnalyticsManager::Instance->TrackingLevelWin(level);
 }
@@ -105,9 +104,7 @@ void LevelManager::ShowRatingPrompt() const {
   if (holder && holder->transform().childCount() > 0) holder->transform().GetChild(0)->gameObject().SetActive(true);
 }
 
-void LevelManager::UpdateHud() const {
-  if (UIManager* ui = UIManager::Instance.get()) ui->UpdateUIInGame(currentPercentTask, numCrewmate);
-}
+void LevelManager::UpdateHud() const { onProgress.Raise(currentPercentTask, numCrewmate); }
 
 void LevelManager::LogEnd(bool _win) const {
   const char* outcome = _win ? " won" : currentPercentTask >= 1.0f ? " lost (tasks)" : " lost (body)";

@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "platform/scene.h"
-#include "progress/Singleton.h"
+#include "platform/scene/Signal.h"
+#include "platform/scene/Singleton.h"
 
 namespace ch {
 
@@ -14,6 +15,11 @@ class LevelManager : public Component, public Singleton<LevelManager> {
  public:
   static constexpr float kEndDelay = 2.0f;
   static constexpr float kFieldOfView = 65.0f;
+
+  // What the level tells its screen: the task progress (0 to 1) and the crewmates left after
+  // each change, and the win, when its popup is due.
+  static inline Signal<float, int> onProgress;
+  static inline Signal<> onShowWin;
 
   float currentPercentTask = 0;
   int numCrewmate = 0;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Services.h"
+
 namespace ch {
 
 struct RewardedVideoEvents {
@@ -22,10 +24,9 @@ class AdService {
  public:
   virtual ~AdService() = default;
   static AdService& Get() {
-    assert(Slot() && "AdService::Get() before AdService::Install(): the app installs one at start-up");
-    return *Slot();
+    assert(Services::Get().ads && "AdService::Get() with no ads in the installed Services");
+    return *Services::Get().ads;
   }
-  static void Install(AdService* service) { Slot() = service; }
 
   virtual void ValidateIntegration() = 0;
   virtual void Init(const std::string& appKey) = 0;
@@ -64,10 +65,6 @@ class AdService {
  private:
   // A handler may subscribe or unsubscribe while the event is being delivered.
   std::vector<std::pair<const void*, RewardedVideoEvents>> Snapshot() const { return subscribers_; }
-  static AdService*& Slot() {
-    static AdService* service = nullptr;
-    return service;
-  }
   std::vector<std::pair<const void*, RewardedVideoEvents>> subscribers_;
 };
 

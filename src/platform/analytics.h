@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Services.h"
+
 namespace ch {
 
 enum class DependencyStatus { Available, UnavailableMissing, UnavailablePermission, UnavailableOther };
@@ -22,13 +24,12 @@ inline const char* NameOf(DependencyStatus status) {
 class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
+  // A check's continuation reaches the service through Get(): empty the table only after the
+  // check has completed (the local service's destructor waits for it).
   static AnalyticsService& Get() {
-    assert(Slot() && "AnalyticsService::Get() before AnalyticsService::Install(): the app installs one at start-up");
-    return *Slot();
+    assert(Services::Get().analytics && "AnalyticsService::Get() with no analytics in the installed Services");
+    return *Services::Get().analytics;
   }
-  // A check's continuation reaches the service through Get(): uninstall a service only after
-  // its check has completed (the local service's destructor waits for it).
-  static void Install(AnalyticsService* service) { Slot() = service; }
 
   // Runs the check off the main thread; `done` runs when it completes, on whichever thread
   // finished it, so it must touch nothing but the service and the log.
@@ -36,12 +37,6 @@ class AnalyticsService {
   // Thread-safe. Events logged before collection is decided are kept until it is.
   virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
   virtual void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) = 0;
-
- private:
-  static AnalyticsService*& Slot() {
-    static AnalyticsService* service = nullptr;
-    return service;
-  }
 };
 
 }  // namespace ch

@@ -1,7 +1,7 @@
 #pragma once
 // Audio as game code sees it: clips, sources that play them, and the scene's one listener,
 // which is the master switch: while no enabled listener is on an active object, nothing plays.
-// The app installs the AudioDevice that makes the sound (the desktop mixer or a headless double).
+// The app's Services hold the AudioDevice that makes the sound (the desktop mixer or a headless double).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,9 +32,7 @@ class AudioDevice {
   // The master switch changed; off silences every voice at once.
   virtual void SetListenerOn(bool on) = 0;
 
-  // The device sounds go to; nullptr (the default) plays nothing. The device is told the
-  // listener's current state when installed.
-  static void Install(AudioDevice* device);
+  // The device of the installed Services; nullptr (none there) plays nothing.
   static AudioDevice* installed();
 };
 

@@ -14,10 +14,12 @@ namespace ch {
 
 // What happened since the previous poll, in order.
 struct InputEvent {
-  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection };
+  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyboardDirection, ApplicationPause };
   Kind kind = Kind::PointerMove;
   // Screen pixels for pointer events; for the keyboard, the direction its keys now hold
-  // (arrows/WASD: each axis -1, 0 or 1; up is +y).
+  // (arrows/WASD: each axis -1, 0 or 1; up is +y); for ApplicationPause, x is 1 when the app
+  // went to the background (window minimised or unfocused, page hidden) and 0 when it is back.
+  // The components hear it through OnApplicationPause.
   Vec2 value{0.0f};
   // Which pointer (finger) a pointer event is about; one pointer alone can keep 0.
   int pointer = 0;
@@ -53,16 +55,16 @@ struct InputState {
 };
 
 // Frame stage 1: polls the source, latches the frame's state and moves the joysticks.
-// The latest system made is the one the Input facade reads.
+// The one in the installed Services is the one the Input facade reads.
 class InputSystem : public FrameSystem {
  public:
   explicit InputSystem(InputSource& source);
-  ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
   void BeginFrame() override;
   const InputState& state() const { return state_; }
+  // The system of the installed Services, or nullptr.
   static InputSystem* current();
 
  private:

@@ -36,6 +36,8 @@ class JsonValue {
   // Number of elements of an array or members of an object.
   std::size_t size() const;
   const JsonValue& At(std::size_t index) const;
+  // The name of an object's member at `index` (members in file order).
+  const std::string& NameAt(std::size_t index) const;
   // Each Get succeeds only for a value of exactly that kind: an integer token that fits an int;
   // any number that fits a float; true or false; a string.
   bool Get(int& out) const;

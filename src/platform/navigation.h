@@ -13,6 +13,10 @@
 
 namespace ch {
 
+// What builds the mesh and walks the agents, as a frame system; the components below reach the
+// one in the installed Services.
+class NavigationWorld : public FrameSystem {};
+
 // A box given in its object's own space (so the object's position, rotation and scale apply).
 // Scene fields: "center" [x, y, z] (default 0, 0, 0) and "size" [x, y, z] (default 1, 1, 1).
 class NavVolume : public Component {

@@ -16,6 +16,8 @@
 // while the ending collider is destroyed), except objects that are destroyed or inactive by then.
 // An exit caused by a destruction names a collider whose object reads destroyed() and is freed
 // at the end of the frame: use it during the call, keep no pointer to it.
+#include <optional>
+
 #include "platform/rendering.h"
 #include "platform/scene.h"
 
@@ -92,13 +94,21 @@ class Rigidbody : public Component {
   // A turning kick, applied at the next step (nothing for a kinematic body).
   void AddTorqueImpulse(Vec3 impulse) { torqueImpulse_ += impulse; }
 
+  // For the physics world. What game code asked for since the last step (cleared by taking it),
+  // and the step's result.
+  struct Requests {
+    std::optional<Vec3> velocity, angularVelocity;
+    Vec3 torqueImpulse{0.0f};
+  };
+  Requests TakeRequests();
+  void StoreStepResult(Vec3 velocity, Vec3 angularVelocity);
+
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void ReadFields(FieldReader& fields) override;
 
  private:
-  friend class BulletBody;
   Vec3 velocity_{0.0f};
   Vec3 angularVelocity_{0.0f};
   Vec3 torqueImpulse_{0.0f};
@@ -117,7 +127,7 @@ struct RaycastHit {
 
 enum class QueryTriggers { Ignore, Collide };
 
-// The physics world behind the components: the latest one made is the one they use.
+// The physics world behind the components: the one in the installed Services.
 class PhysicsWorld {
  public:
   virtual ~PhysicsWorld();

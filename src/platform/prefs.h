@@ -10,8 +10,8 @@ namespace ch {
 class Prefs {
  public:
   virtual ~Prefs() = default;
+  // The preferences of the installed Services.
   static Prefs& Get();
-  static void Install(Prefs* prefs);
 
   virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
   virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;

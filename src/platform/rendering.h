@@ -1,11 +1,15 @@
 #pragma once
 // What game code sees of drawing: named textures, sprites and atlases, materials with the
 // "_Color" and "_MainTex" properties, renderers holding materials, the camera and the screen.
+// Meshes and the game's one light are in rendering/: the procedural content makes them, the
+// drawing backends draw them.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/rendering/Mesh.h"
+#include "platform/rendering/Shading.h"
 #include "platform/scene.h"
 
 namespace ch {
@@ -21,6 +25,11 @@ class Sprite : public Asset {
  public:
   Texture* texture = nullptr;
   Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 within the texture
+  Vec2 pixelSize{0.0f};  // its size in the texture
+  // A sprite that stretches by nine-slicing keeps its corners: border widths in its own pixels
+  // (left, bottom, right, top); all 0 for a plain sprite.
+  Vec4 border{0.0f};
+  bool sliced() const { return border != Vec4(0.0f); }
   static std::unique_ptr<Sprite> Create(std::string name);
 };
 
@@ -41,6 +50,10 @@ class Material : public Asset {
   static constexpr const char* kColor = "_Color";
   static constexpr const char* kMainTex = "_MainTex";
 
+  // How things drawn with this material are shaded beyond their colours, unless their mesh
+  // has a surface of its own; copies keep it.
+  MeshSurface surface = MeshSurface::Plain;
+
   void SetColor(const std::string& property, Color c) { colors_[property] = c; }
   Color GetColor(const std::string& property) const;
   void SetTexture(const std::string& property, Texture* t) { textures_[property] = t; }
@@ -54,7 +67,8 @@ class Material : public Asset {
   std::map<std::string, Texture*> textures_;
 };
 
-// Draws a named mesh with its materials. Scene fields: "mesh" (name), "materials" (names).
+// Draws a named mesh with its materials where its object's transforms put it, their
+// motionOffset included. Scene fields: "mesh" (name), "materials" (names).
 class Renderer : public Component {
  public:
   std::string mesh;
@@ -88,6 +102,12 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// Pixels kept clear at each edge of the screen (notches, rounded corners, system bars).
+struct SafeInsets {
+  float top = 0, right = 0, bottom = 0, left = 0;
+  bool operator==(const SafeInsets&) const = default;
+};
+
 // The screen in pixels, origin at the lower left; the safe area avoids notches and bars.
 class Screen {
  public:
@@ -95,7 +115,12 @@ class Screen {
   static int height();
   static Rect safeArea();
   static void Set(int width, int height, Rect safeArea);
-  static void Set(int width, int height) { Set(width, height, Rect{0, 0, float(width), float(height)}); }
+  // The screen's size with the safe area left by the insets last given to SetSafeInsets. Every
+  // window (desktop, browser) sets its size this way.
+  static void Set(int width, int height);
+  // The device's insets (or the --safe-area ones); the safe area follows at once.
+  static void SetSafeInsets(SafeInsets insets);
+  static SafeInsets safeInsets();
 };
 
 // A perspective camera looking along its object's +z. The main camera is the first enabled

@@ -4,26 +4,21 @@
 #include <cassert>
 #include <functional>
 
+#include "platform/Services.h"
+
 namespace ch {
 
 class SocialService {
  public:
   virtual ~SocialService() = default;
   static SocialService& Get() {
-    assert(Slot() && "SocialService::Get() before SocialService::Install(): the app installs one at start-up");
-    return *Slot();
+    assert(Services::Get().social && "SocialService::Get() with no social in the installed Services");
+    return *Services::Get().social;
   }
-  static void Install(SocialService* service) { Slot() = service; }
 
   virtual void Init(std::function<void()> onInitComplete) = 0;
   virtual bool IsInitialized() const = 0;
   virtual void ActivateApp() = 0;
-
- private:
-  static SocialService*& Slot() {
-    static SocialService* service = nullptr;
-    return service;
-  }
 };
 
 }  // namespace ch

@@ -130,6 +130,9 @@ class Canvas : public Component {
   Camera* eventCamera() const;
   // Made-earlier canvases sort below later ones of the same sortingOrder.
   long creationOrder() const { return creationOrder_; }
+  // The shown root canvases, topmost first: screen-space ones by falling sortingOrder, the later
+  // made first among equals, then the world-space ones. One buffer, rebuilt at each call.
+  static const std::vector<const Canvas*>& ShownTopmostFirst();
 
   Canvas();
   ~Canvas() override;
@@ -142,12 +145,16 @@ class Canvas : public Component {
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width
-// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight.
-// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1).
+// ratio and the height ratio of the screen to the reference in log space, by matchWidthOrHeight;
+// or, with matchShorterSide, it is the screen's shorter side over the reference's shorter side,
+// so an element has the same size in pixels in portrait and landscape.
+// Scene fields, optional: "referenceResolution" ([w, h], above 0), "matchWidthOrHeight" (0 to 1),
+// "matchShorterSide".
 class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.0f;  // 0 = by width, 1 = by height
+  bool matchShorterSide = false;
   float ScaleFactor(int screenWidth, int screenHeight) const;
   void ReadFields(FieldReader& fields) override;
 };
@@ -160,12 +167,14 @@ class Graphic : public Component {
   void ReadFields(FieldReader& fields) override;
 };
 
-// A label. Fields, optional: "text" (UTF-8), "fontSize", "alignment" (0 left, 1 centre, 2 right),
-// and those of Graphic.
+// A label. Fields, optional: "text" (UTF-8), or "key" (a key of the string tables, see
+// strings.h) for text the player reads; "fontSize", "alignment" (0 left, 1 centre, 2 right), and
+// those of Graphic.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };
   std::string text;  // UTF-8
+  std::string key;   // the string-table key the text came from, if any
   int fontSize = 40;
   Align alignment = Align::Center;
   void ReadFields(FieldReader& fields) override;
@@ -307,6 +316,23 @@ class Toggle : public Selectable {
   void UpdateGraphic();
   bool isOn_ = false;
   std::vector<std::function<void(bool)>> listeners_;
+};
+
+// Where a UI element sits in its root canvas, by the layout rules at the top of this file: the
+// canvas point of its pivot, the scale that it and its ancestors apply, and its rectangle in its
+// own space (origin at the pivot, unscaled).
+struct UiPlace {
+  Vec2 pivot{0.0f};
+  Vec2 scale{1.0f};
+  Rect local;
+  // The rectangle in canvas units from the canvas's lower left corner.
+  Rect canvasRect() const;
+  // A root canvas's own place: its whole rectangle.
+  static UiPlace OfRoot(const Canvas& root);
+  // The place of `child` inside this one (its parent's); `rect` is the child's RectTransform or
+  // null.
+  UiPlace Child(const GameObject& child, const RectTransform* rect) const;
+  UiPlace Child(const GameObject& child) const;
 };
 
 // Where UI elements are on the screen (for the bot, tests and input controls).

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Services.h"
+
 namespace ch {
 
 // An http:// or https:// address with a host and no spaces or control characters.
@@ -23,19 +25,12 @@ class WebOpener {
  public:
   virtual ~WebOpener() = default;
   static WebOpener& Get() {
-    assert(Slot() && "WebOpener::Get() before WebOpener::Install(): the app installs one at start-up");
-    return *Slot();
+    assert(Services::Get().web && "WebOpener::Get() with no web in the installed Services");
+    return *Services::Get().web;
   }
-  static void Install(WebOpener* opener) { Slot() = opener; }
 
   // Refuses, with a log line, anything that is not a web address.
   virtual void OpenURL(const std::string& address) = 0;
-
- private:
-  static WebOpener*& Slot() {
-    static WebOpener* opener = nullptr;
-    return opener;
-  }
 };
 
 }  // namespace ch

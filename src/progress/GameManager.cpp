@@ -4,14 +4,9 @@
 
 #include "platform/json.h"
 #include "platform/prefs.h"
-#include "platform/ui.h"
 #include "progress/Constant.h"
 #include "progress/DamagedPrefs.h"
 #include "progress/ItemDataManager.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "ui/SplashScreen.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
@@ -82,13 +77,11 @@ void GameManager::LoadCatalogue() {
 }
 
 void GameManager::StartAds() {
-  if (AdManager* ads = AdManager::Instance.get()) ads->RequestAdsAtStartGame();
-  else Log::Error("start-up: the scene has no AdManager; no rewarded videos this run");
+  if (!onStartAds.Raise()) Log::Error("start-up: the scene has no AdManager; no rewarded videos this run");
 }
 
 void GameManager::StartAnalytics() {
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->InitAnalytics();
-  else Log::Error("start-up: the scene has no AnalyticsManager; analytics stay off this run");
+  if (!onStartAnalytics.Raise()) Log::Error("start-up: the scene has no AnalyticsManager; analytics stay off this run");
 }
 
 void GameManager::LoadCurrentLevel() {
@@ -101,12 +94,7 @@ void GameManager::LoadCurrentLevel() {
   Runtime::Get().LoadScene("Level_" + std::to_string(currentLevel));
 }
 
-void GameManager::RaiseLoadingBar() {
-  SplashScreen* splash = SplashScreen::Instance.get();
-  if (!splash || !splash->sliderLoading) return;
-  Slider& bar = *splash->sliderLoading;
-  bar.SetValue(bar.value() + kLoadingStep);
-}
+void GameManager::RaiseLoadingBar() { onLoadingStep.Raise(kLoadingStep); }
 
 void GameManager::LoadData() {
   LoadProgress();
@@ -219,6 +207,15 @@ void GameManager::SaveListOf(TypeItem type) {
   }
 }
 
+bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
+  --item.numAds;
+  ++item.numAdsWatched;
+  const bool unlocks = item.numAds <= 0 && !item.unlocked;
+  if (item.numAds <= 0) item.unlocked = true;
+  SaveListOf(type);
+  return unlocks;
+}
+
 ListItemData* GameManager::ListOf(TypeItem type) {
   switch (type) {
     case TypeItem::Skin: return &listSkin;
@@ -241,7 +238,7 @@ void GameManager::GetProcessBonus(int _percent) {
 
 void GameManager::GetBonus() {
   processBonus = 0;
-  if (UIManager* ui = UIManager::Instance.get()) ui->OnFullBonus();
+  onFullBonus.Raise();
 }
 
 void GameManager::GetRandomBonusReward() {

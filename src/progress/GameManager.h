@@ -4,9 +4,10 @@
 
 #include "platform/rendering.h"
 #include "platform/scene.h"
+#include "platform/scene/Signal.h"
+#include "platform/scene/Singleton.h"
 #include "progress/GameState.h"
 #include "progress/ListItemData.h"
-#include "progress/Singleton.h"
 #include "progress/TypeItem.h"
 
 namespace ch {
@@ -16,6 +17,13 @@ namespace ch {
 // item lists, and answers icon and texture look-ups for items.
 class GameManager : public Component, public Singleton<GameManager> {
  public:
+  // What the progress tells the managers and screens above it: the start-up sequence's steps
+  // (the loading bar's rise, then the ads and the analytics to start) and the full bonus bar.
+  static inline Signal<float> onLoadingStep;
+  static inline Signal<> onStartAds;
+  static inline Signal<> onStartAnalytics;
+  static inline Signal<> onFullBonus;
+
   GameState gameState = GameState::Start;
   int currentMoney = 0;
   int processBonus = 0;
@@ -54,6 +62,9 @@ class GameManager : public Component, public Singleton<GameManager> {
   void GetBonus();
   void GetRandomBonusReward();
   void UnlockItemBonus();
+  // One rewarded video watched towards a locked item: counts it down, unlocks the item when no
+  // video is left to watch, and saves its list. True when this video unlocked it.
+  bool CreditWatchedAd(ItemData& item, TypeItem type);
   Sprite* GetSprite(const std::string& _name, TypeItem _type) const;
   Sprite* GetSpriteBlack(const std::string& _name, TypeItem _type) const;
   Texture* GetTexture(int _index) const;

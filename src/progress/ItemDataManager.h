@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene.h"
+#include "platform/scene/Singleton.h"
 #include "progress/ListItemData.h"
-#include "progress/Singleton.h"
 
 namespace ch {
 

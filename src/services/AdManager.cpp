@@ -5,14 +5,14 @@
 #include "progress/TypeAds.h"
 #include "services/AnalyticsManager.h"
 #include "services/DeploymentSettings.h"
-#include "shop/ItemInShop.h"
-#include "ui/UIManager.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(AdManager);
 
-void AdManager::Awake() { TakeInstance(); }
+void AdManager::Awake() {
+  if (TakeInstance()) GameManager::onStartAds.Listen(this, [this] { RequestAdsAtStartGame(); });
+}
 
 // Only the manager that holds the slot listens; a copy on its way out must not pay rewards.
 void AdManager::OnEnable() {
@@ -39,13 +39,17 @@ bool AdManager::HasReward() const { return AdService::Get().IsRewardedVideoAvail
 void AdManager::ShowRewardAd(TypeReward type) {
   if (!HasReward()) return;
   typeReward = type;
+  lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
 
-void AdManager::ShowRewardAd(TypeReward type, ItemInShop* tile) {
+void AdManager::ShowRewardAd(TypeReward type, AdRewardTarget* tile) {
   if (!HasReward()) return;
   typeReward = type;
   currentItem = tile;
+  currentRecord_ = tile ? tile->RewardRecord() : nullptr;
+  if (tile) currentItemType_ = tile->RewardKind();
+  lastPayout = AdPayout::Nothing;
   AdService::Get().ShowRewardedVideo();
 }
 
@@ -59,11 +63,7 @@ void AdManager::RewardAd_OnAdClick(const std::string&) {
 
 void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
   switch (typeReward) {
-    case TypeReward::Item:
-      // The tile is gone if the player left the shop while the video ran.
-      if (ItemInShop* tile = currentItem.get()) tile->OnWatchAdsDone();
-      else Log::Warning("ads: the shop tile that asked for the video is gone; nothing paid");
-      break;
+    case TypeReward::Item: PayItem(); break;
     case TypeReward::ItemBonus: PayItemBonus(); break;
     case TypeReward::None:
     case TypeReward::Money: break;
@@ -71,9 +71,19 @@ void AdManager::RewardedVideoAdRewardedEvent(const std::string&) {
   typeReward = TypeReward::None;
 }
 
+// A player who left the shop while the video ran still gets the step, on the item's record.
+void AdManager::PayItem() {
+  if (!currentRecord_) return;
+  const bool wasLocked = !currentRecord_->unlocked;
+  if (AdRewardTarget* tile = currentItem.get()) tile->OnWatchAdsDone();
+  else GameManager::Instance->CreditWatchedAd(*currentRecord_, currentItemType_);
+  lastPayout = wasLocked && currentRecord_->unlocked ? AdPayout::ItemUnlocked : AdPayout::ItemStep;
+}
+
 void AdManager::PayItemBonus() {
   GameManager& game = *GameManager::Instance;
-  if (UIManager* ui = UIManager::Instance.get()) ui->ShowGacha(game.currentItemBonus, game.currentTypeItem);
+  lastPayout = AdPayout::ItemBonus;
+  onItemBonusPaid.Raise(game.currentItemBonus, game.currentTypeItem);
   game.UnlockItemBonus();
 }
 

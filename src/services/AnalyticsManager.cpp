@@ -1,12 +1,15 @@
 #include "services/AnalyticsManager.h"
 
 #include "platform/analytics.h"
+#include "progress/GameManager.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(AnalyticsManager);
 
-void AnalyticsManager::Awake() { TakeInstance(); }
+void AnalyticsManager::Awake() {
+  if (TakeInstance()) GameManager::onStartAnalytics.Listen(this, [this] { InitAnalytics(); });
+}
 
 // The continuation may run on the service's worker thread: it refers to no manager state,
 // only to the service and the log.

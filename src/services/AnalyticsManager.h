@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "progress/Singleton.h"
+#include "platform/scene/Singleton.h"
 #include "progress/TypeAds.h"
 
 namespace ch {

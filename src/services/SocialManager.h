@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene.h"
-#include "progress/Singleton.h"
+#include "platform/scene/Singleton.h"
 
 namespace ch {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/strings.h"
+#include "platform/tween.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
 #include "shop/ItemShopManager.h"
@@ -10,7 +12,17 @@ namespace ch {
 
 CH_REGISTER_COMPONENT(ItemInShop);
 
+namespace {
+constexpr float kShakeOffset = 14.0f;  // canvas units
+constexpr float kShakeStepSeconds = 0.05f;
+constexpr int kShakeSteps = 6;  // even: the price comes back to where it was
+constexpr float kPopScale = 1.15f;
+constexpr float kPopSeconds = 0.12f;
+constexpr float kNoteSeconds = 1.5f;
+}  // namespace
+
 ItemInShop::ItemInShop() {
+  RegisterInvoke("HideNote", &ItemInShop::HideNote);
   RegisterInvoke("OnClickBuy", &ItemInShop::OnClickBuy);
   RegisterInvoke("OnClickAds", &ItemInShop::OnClickAds);
   RegisterInvoke("OnClickEquip", &ItemInShop::OnClickEquip);
@@ -27,6 +39,8 @@ void ItemInShop::ReadFields(FieldReader& fields) {
   fields("adsButton", adsButton);
   fields("equipButton", equipButton);
   fields("removeButton", removeButton);
+  fields.Optional("note", note);
+  fields.Optional("txtNote", txtNote);
 }
 
 void ItemInShop::SetState(std::shared_ptr<ItemData> _item, TypeItem _type) {
@@ -46,7 +60,10 @@ void ItemInShop::UpdateUI() {
 
 void ItemInShop::OnClickBuy() {
   GameManager& game = *GameManager::Instance;
-  if (game.currentMoney < item->price) return;
+  if (game.currentMoney < item->price) {
+    RefusePrice();
+    return;
+  }
   game.currentMoney -= item->price;
   GetItem();
   UpdateUI();
@@ -113,11 +130,40 @@ void ItemInShop::GetItem() {
 }
 
 void ItemInShop::OnWatchAdsDone() {
-  --item->numAds;
-  ++item->numAdsWatched;
-  if (item->numAds <= 0) GetItem();
-  else SaveList();
+  const bool unlocked = GameManager::Instance->CreditWatchedAd(*item, type);
   UpdateUI();
+  Celebrate(unlocked);
+}
+
+void ItemInShop::RefusePrice() {
+  Transform& price = txtPrice->transform();
+  if (!Tween::IsActive(shake_)) {
+    shake_ = Tween::MoveLocalX(price, price.localPosition.x + kShakeOffset, kShakeStepSeconds)
+                 .SetLoops(kShakeSteps, LoopType::Yoyo)
+                 .id();
+  }
+  ShowNote("not_enough_coins");
+}
+
+void ItemInShop::Celebrate(bool unlocked) {
+  Transform& tile = transform();
+  if (!Tween::IsActive(pop_)) {
+    const Vec3 size = tile.localScale;
+    pop_ = Tween::Scale(tile, size * kPopScale, kPopSeconds).SetLoops(2, LoopType::Yoyo).id();
+  }
+  if (unlocked) ShowNote("unlocked");
+}
+
+void ItemInShop::ShowNote(const char* key) {
+  if (!note || !txtNote) return;
+  txtNote->text = Strings::Get(key);
+  note->SetActive(true);
+  CancelInvoke();
+  Invoke("HideNote", kNoteSeconds);
+}
+
+void ItemInShop::HideNote() {
+  if (note) note->SetActive(false);
 }
 
 void ItemInShop::SaveList() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/strings.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(CounterText);
@@ -19,7 +21,9 @@ std::size_t CharacterLength(const std::string& text, std::size_t at) {
 }  // namespace
 
 void CounterText::ReadFields(FieldReader& fields) {
-  fields("content", content);
+  std::string key;
+  if (fields.Optional("contentKey", key)) content = Strings::Get(key);
+  else fields("content", content);
   fields("txtContent", txtContent);
 }
 

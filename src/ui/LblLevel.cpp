@@ -1,12 +1,14 @@
 #include "ui/LblLevel.h"
 
+#include "platform/strings.h"
+
 #include "level/LevelManager.h"
 
 namespace ch {
 
 CH_REGISTER_COMPONENT(LblLevel);
 
-std::string LblLevel::LevelText(int level) { return "关卡" + std::to_string(level); }
+std::string LblLevel::LevelText(int level) { return Strings::Format("level_label", std::to_string(level)); }
 
 void LblLevel::ReadFields(FieldReader& fields) { fields("lblLevel", lblLevel); }
 

@@ -12,8 +12,29 @@ void SafeAreaCanvas::UpdateSafeArea() {
   panel.anchorMax = Vec2(1, 1);
   const auto width = static_cast<float>(Screen::width());
   const auto height = static_cast<float>(Screen::height());
-  if (width < height) FitHeight(Screen::safeArea(), height);
-  else FitWidth(Screen::safeArea(), width);
+  if (width < height) {
+    FitHeight(Screen::safeArea(), height);
+    FitAcross(Screen::safeArea(), width, false);
+  } else {
+    FitWidth(Screen::safeArea(), width);
+    FitAcross(Screen::safeArea(), height, true);
+  }
+}
+
+// The screen's short sides (the sides in portrait, bottom and top in landscape) have insets too,
+// from notches held sideways and home bars; both come off the panel's whole size there.
+void SafeAreaCanvas::FitAcross(const Rect& safe, float screenSide, bool vertical) {
+  RectTransform& panel = Panel();
+  const Rect whole = panel.rect();
+  if (vertical) {
+    const float h = whole.height;
+    panel.offsetMin.y = safe.y / screenSide * h;
+    panel.offsetMax.y = (safe.y + safe.height) / screenSide * h - h;
+  } else {
+    const float w = whole.width;
+    panel.offsetMin.x = safe.x / screenSide * w;
+    panel.offsetMax.x = (safe.x + safe.width) / screenSide * w - w;
+  }
 }
 
 RectTransform& SafeAreaCanvas::Panel() {

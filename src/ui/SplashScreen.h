@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene.h"
+#include "platform/scene/Singleton.h"
 #include "platform/ui.h"
-#include "progress/Singleton.h"
 
 namespace ch {
 
@@ -13,6 +13,9 @@ class SplashScreen : public Component, public Singleton<SplashScreen> {
   void Awake() override;
   void OnDestroy() override;
   void ReadFields(FieldReader& fields) override;
+
+ private:
+  void RaiseBar(float step);
 };
 
 }  // namespace ch

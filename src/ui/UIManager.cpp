@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,7 +28,13 @@ UIManager::UIManager() {
   RegisterInvoke("OnClickClaimGacha", &UIManager::OnClickClaimGacha);
 }
 
-void UIManager::Awake() { TakeInstance(); }
+void UIManager::Awake() {
+  if (!TakeInstance()) return;
+  LevelManager::onProgress.Listen(this, [this](float percent, int numCrew) { UpdateUIInGame(percent, numCrew); });
+  LevelManager::onShowWin.Listen(this, [this] { ShowWinPopup(); });
+  GameManager::onFullBonus.Listen(this, [this] { OnFullBonus(); });
+  AdManager::onItemBonusPaid.Listen(this, [this](const std::string& name, TypeItem type) { ShowGacha(name, type); });
+}
 
 void UIManager::Start() {
   const LevelManager& level = *LevelManager::Instance;
@@ -108,15 +115,18 @@ void UIManager::FillProcess() {
   const float end = static_cast<float>(GameManager::Instance->processBonus + kBonusStep) / 100.0f;
   fillValue_ = start;
   Tween::Float([start] { return start; }, [this](float value) { fillValue_ = value; }, end, kFillSeconds, &gameObject())
-      .OnUpdate([this] { ShowBonusFill(fillValue_); })
+      .OnUpdate([this, end] { ShowBonusFill(fillValue_, fillValue_ == end); })
       .OnComplete([] { GameManager::Instance->GetProcessBonus(kBonusStep); });
 }
 
-void UIManager::ShowBonusFill(float fraction) {
+// While the bar moves the label shows whole percent; the last step shows the exact value.
+void UIManager::ShowBonusFill(float fraction, bool last) {
   bonusProcess->fillAmount = fraction;
   slideBonus->SetValue(fraction);
-  percentText->text = Percent(fraction * 100.0f);
+  percentText->text = last ? Percent(fraction * 100.0f) : WholePercent(fraction * 100.0f);
 }
+
+std::string UIManager::WholePercent(float value) { return std::to_string(static_cast<int>(std::floor(value))) + "%"; }
 
 void UIManager::OnFullBonus() {
   slideBonus->gameObject().SetActive(false);

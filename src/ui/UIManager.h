@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "platform/scene/Singleton.h"
 #include "platform/ui.h"
-#include "progress/Singleton.h"
 #include "progress/TypeItem.h"
 
 namespace ch {
@@ -82,9 +82,11 @@ class UIManager : public Component, public Singleton<UIManager> {
   static std::string TwoDigits(int value);
   // `value` in the general number format (up to seven significant digits) and "%".
   static std::string Percent(float value);
+  // The whole part of `value` followed by "%".
+  static std::string WholePercent(float value);
 
  private:
-  void ShowBonusFill(float fraction);
+  void ShowBonusFill(float fraction, bool last);
 
   float fillValue_ = 0;  // the bonus bar tween's latest value
   int countJumpMoney = 0;  // icons arrived; never reset, later arrivals only add

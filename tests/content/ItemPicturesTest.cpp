@@ -5,7 +5,6 @@
 #include "ContentOnce.h"
 #include "content/ItemIcons.h"
 #include "content/SkinTextures.h"
-#include "content/UiSprites.h"
 #include "platform/rendering.h"
 
 namespace ch {
@@ -77,8 +76,8 @@ TEST_F(ItemPicturesTest, EverySpriteTheScenesNameIsInTheUiAtlas) {
     ASSERT_TRUE(sprite->texture) << "sprite '" << name << "' is named by the content but not made";
     EXPECT_GT(Coverage(*sprite).first, 0.02f) << name;
   }
-  EXPECT_TRUE(UiSprites::Slicing(AssetStore::Get().Find<Sprite>("button_green")));
-  EXPECT_FALSE(UiSprites::Slicing(AssetStore::Get().Find<Sprite>("icon_kill")));
+  EXPECT_TRUE(AssetStore::Get().Find<Sprite>("button_green")->sliced());
+  EXPECT_FALSE(AssetStore::Get().Find<Sprite>("icon_kill")->sliced());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "content/CrewBodyMotion.h"
-#include "content/MotionPoses.h"
 #include "content/ProceduralMotion.h"
+#include "platform/Services.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
@@ -14,7 +14,10 @@ namespace {
 
 class ProceduralMotionTest : public ::testing::Test {
  protected:
-  void SetUp() override { runtime = std::make_unique<Runtime>(RuntimeSettings{}); }
+  void SetUp() override {
+    runtime = std::make_unique<Runtime>(RuntimeSettings{});
+    Services::Install({.clock = runtime.get()});
+  }
   void TearDown() override {
     motion.reset();
     runtime.reset();
@@ -36,13 +39,11 @@ class ProceduralMotionTest : public ::testing::Test {
   void Play(float seconds) {
     for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) motion->Advance(1.0f / 60.0f);
   }
-  static Vec3 Offset(const GameObject* object) {
-    const Mat4* pose = MotionPoses::Get().Offset(*object);
-    return pose ? Vec3((*pose)[3]) : Vec3(0.0f);
-  }
+  static const Mat4& Pose(const GameObject* object) { return object->transform().motionOffset; }
+  static Vec3 Offset(const GameObject* object) { return Vec3(Pose(object)[3]); }
   static Vec3 Scale(const GameObject* object) {
-    const Mat4* pose = MotionPoses::Get().Offset(*object);
-    return pose ? Vec3(glm::length(Vec3((*pose)[0])), glm::length(Vec3((*pose)[1])), glm::length(Vec3((*pose)[2]))) : Vec3(1.0f);
+    const Mat4& pose = Pose(object);
+    return Vec3(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   }
 
   std::unique_ptr<Runtime> runtime;
@@ -119,7 +120,7 @@ TEST_F(ProceduralMotionTest, TriggersAreConsumedOnceAndUnknownOnesLeftAlone) {
   Play(0.15f);
   EXPECT_FALSE(animator->IsTriggerSet("Attack"));
   EXPECT_TRUE(animator->IsTriggerSet("Wave"));
-  EXPECT_NE(MotionPoses::Get().Offset(*hand), nullptr) << "the swing is running";
+  EXPECT_NE(Pose(hand), Mat4(1.0f)) << "the swing is running";
 }
 
 TEST_F(ProceduralMotionTest, TheVentLidFlipsUpAboutItsFarEdgeAndShutsAgain) {
@@ -128,23 +129,36 @@ TEST_F(ProceduralMotionTest, TheVentLidFlipsUpAboutItsFarEdgeAndShutsAgain) {
   GameObject* lid = runtime->CreateObject("Lid", &vent->transform());
   animator->SetTrigger("Open");
   Play(0.4f);
-  const Mat4* pose = MotionPoses::Get().Offset(*lid);
-  ASSERT_NE(pose, nullptr);
-  Vec3 nearEdge = Vec3(*pose * Vec4(0, 0, -0.3f, 1));
+  Vec3 nearEdge = Vec3(Pose(lid) * Vec4(0, 0, -0.3f, 1));
   EXPECT_GT(nearEdge.y, 0.4f) << "the near edge is lifted";
   Play(1.5f);
-  EXPECT_EQ(MotionPoses::Get().Offset(*lid), nullptr);
+  EXPECT_EQ(Pose(lid), Mat4(1.0f)) << "shut again, at rest";
 }
 
 TEST_F(ProceduralMotionTest, DestroyedAnimatorsLeaveNoPose) {
   GameObject* pet = runtime->CreateObject("Pet");
   Animated(pet, "pet");
   Play(0.1f);
-  EXPECT_NE(MotionPoses::Get().Offset(*pet), nullptr);
+  EXPECT_EQ(motion->posedCount(), 1u);
   runtime->Destroy(pet);
   runtime->RunFrame(1.0f / 60.0f);
   Play(1.0f / 60.0f);
-  EXPECT_EQ(MotionPoses::Get().size(), 0u);
+  EXPECT_EQ(motion->posedCount(), 0u);
+}
+
+TEST_F(ProceduralMotionTest, LeavingTheSceneOrRemovingTheMotionPutsObjectsAtRest) {
+  GameObject* hopper = runtime->CreateObject("Pet");
+  GameObject* walker = runtime->CreateObject("Model");
+  Animated(hopper, "pet");
+  Animated(walker, "crewmate_body")->SetFloat("Speed", 1);
+  Play(0.3f);
+  ASSERT_NE(Pose(hopper), Mat4(1.0f));
+  ASSERT_NE(Pose(walker), Mat4(1.0f));
+  motion->SceneLeaving();
+  EXPECT_EQ(Pose(hopper), Mat4(1.0f));
+  Play(0.3f);
+  motion.reset();
+  EXPECT_EQ(Pose(walker), Mat4(1.0f));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "level/CharReport.h"
 #include "level/DieObj.h"
 #include "level/FlyEject.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -94,7 +95,8 @@ TEST_P(Retrying, RetryPlaysTheCurrentLevelAgain) {
   EXPECT_EQ(runtime->sceneName(), "Level_1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Aftermath, Retrying, ::testing::Values("ReportScene", "EjectScene"));
+INSTANTIATE_TEST_SUITE_P(Aftermath, Retrying, ::testing::Values("ReportScene", "EjectScene"),
+                         CaseName());
 
 TEST_F(LevelFixture, TheEjectedCharacterSpinsSlidesAndTheCameraDrifts) {
   ASSERT_TRUE(runtime->LoadSceneNow("EjectScene"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/LevelHarness.h"
+#include "support/LevelHarness.h"
 #include "level/Crewmate.h"
 #include "level/LevelManager.h"
 #include "level/Player.h"

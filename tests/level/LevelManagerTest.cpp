@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "LevelFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -193,7 +194,8 @@ TEST_P(SoundAtStart, TheListenerFollowsMute) {
 
 INSTANTIATE_TEST_SUITE_P(Level, SoundAtStart,
                          ::testing::Values(std::make_tuple(-1, false), std::make_tuple(0, false),
-                                           std::make_tuple(1, true)));
+                                           std::make_tuple(1, true)),
+                         [](const auto& info) { return CaseName::Tidy("Stored_" + std::to_string(std::get<0>(info.param))); });
 
 TEST_F(LevelFixture, TheLevelSetsTheCameraView) {
   Camera* camera = AddCamera(Vec3(0.0f));

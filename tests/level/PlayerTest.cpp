@@ -6,6 +6,7 @@
 #include "level/Body.h"
 #include "level/DieObj.h"
 #include "level/Vent.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -188,7 +189,8 @@ TEST_P(BroomLevel, BodiesOfferTheBroomFromLevelTwenty) {
 
 INSTANTIATE_TEST_SUITE_P(Player, BroomLevel,
                          ::testing::Values(std::make_tuple(19, false), std::make_tuple(20, true),
-                                           std::make_tuple(33, true)));
+                                           std::make_tuple(33, true)),
+                         [](const auto& info) { return "Level" + std::to_string(std::get<0>(info.param)); });
 
 TEST_F(PlayerFixture, EnteringAVentDropsUnderTheFloorAndLeavingRestores) {
   Begin();
@@ -242,6 +244,8 @@ struct LookCase {
   const char* petShown;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << "Hat" << c.hat << "Pet" << c.pet; }
+
 class EquippedLook : public PlayerFixture, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(EquippedLook, ShowsTheObjectsNamedByTheIds) {
@@ -257,7 +261,8 @@ TEST_P(EquippedLook, ShowsTheObjectsNamedByTheIds) {
 
 INSTANTIATE_TEST_SUITE_P(Player, EquippedLook,
                          ::testing::Values(LookCase{3, 0, "3", nullptr}, LookCase{18, 2, "18", "2"},
-                                           LookCase{0, 10, "0", "10"}, LookCase{25, 11, nullptr, nullptr}));
+                                           LookCase{0, 10, "0", "10"}, LookCase{25, 11, nullptr, nullptr}),
+                         CaseName());
 
 TEST_F(PlayerFixture, TheLookWorksOnCopiesOfTheMaterials) {
   Texture* skin = AssetStore::Get().Find<Texture>("4");

@@ -1,6 +1,7 @@
 // The level's screen as the level drives it: the HUD figures, the start of play and the win
 // popup with its bonus bar step.
 #include "LevelFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -29,6 +30,8 @@ struct HudCase {
   const char* shown;
 };
 
+void PrintTo(const HudCase& c, std::ostream* os) { *os << "Crew" << c.crew; }
+
 class HudFigures : public LevelScreen, public ::testing::WithParamInterface<HudCase> {};
 
 TEST_P(HudFigures, CrewmatesLeftReadWithAtLeastTwoDigits) {
@@ -39,7 +42,8 @@ TEST_P(HudFigures, CrewmatesLeftReadWithAtLeastTwoDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, HudFigures,
                          ::testing::Values(HudCase{0.25f, 7, "07"}, HudCase{0.0f, 0, "00"}, HudCase{1.0f, 123, "123"},
-                                           HudCase{0.5f, -1, "-01"}));
+                                           HudCase{0.5f, -1, "-01"}),
+                         CaseName());
 
 TEST_F(LevelScreen, TheStartShowsTheHudAndRunsTheLevel) {
   ui->StartGame();
@@ -62,6 +66,8 @@ struct PopupCase {
   int bonusAfter;
   bool full;
 };
+
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << "From" << c.bonusBefore; }
 
 class WinPopup : public LevelScreen, public ::testing::WithParamInterface<PopupCase> {};
 
@@ -91,7 +97,8 @@ TEST_P(WinPopup, ShowsThePayAndStepsTheBonusBar) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, WinPopup,
                          ::testing::Values(PopupCase{0, 0.2f, "20%", 20, false}, PopupCase{40, 0.6f, "60%", 60, false},
-                                           PopupCase{80, 1.0f, "100%", 0, true}));
+                                           PopupCase{80, 1.0f, "100%", 0, true}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ch::test

@@ -9,6 +9,7 @@
 #include "level/Door.h"
 #include "level/DoorBlocker.h"
 #include "level/Vent.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -146,7 +147,8 @@ TEST_P(ClosedDoor, BlocksThePlayerOnlyWhileClosed) {
   else EXPECT_GT(player->transform().position().x, 5.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ClosedDoor, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Buttons, ClosedDoor, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Closed" : "Open"); });
 
 TEST_F(LevelFixture, AClosedDoorHoldsTheCrewUntilItOpens) {
   SpawnFloor(0, 0, 20, 10);

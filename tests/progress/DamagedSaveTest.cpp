@@ -1,4 +1,5 @@
 #include "StartUpFixture.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -35,6 +36,8 @@ struct WrongKind {
   const char* expectedAfter;  // the value the key holds after start-up, as text
 };
 
+void PrintTo(const WrongKind& c, std::ostream* os) { *os << c.key << (c.storedAsNumber ? "AsNumber" : "AsText"); }
+
 class DamagedValue : public StartUpFixture, public ::testing::WithParamInterface<WrongKind> {};
 
 TEST_P(DamagedValue, IsKeptAsideOnceAndTheDefaultIsUsed) {
@@ -62,7 +65,8 @@ TEST_P(DamagedValue, IsKeptAsideOnceAndTheDefaultIsUsed) {
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedValue,
                          ::testing::Values(WrongKind{"Money", false, "0"}, WrongKind{"Level", false, "1"},
                                            WrongKind{"Hat", false, "0"}, WrongKind{"CurrentTypeBonus", false, "*"},
-                                           WrongKind{"CurrentItemBonus", true, "*"}, WrongKind{"ListPets", true, "*"}));
+                                           WrongKind{"CurrentItemBonus", true, "*"}, WrongKind{"ListPets", true, "*"}),
+                         CaseName());
 
 TEST_F(DamagedSave, AnEarlierDamagedCopyIsNeverOverwritten) {
   prefs.SetString("ListPets.damaged", "first");

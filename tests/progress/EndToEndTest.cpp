@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/ParsedList.h"
+#include "support/ParsedList.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "platform/json.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/ParsedList.h"
+#include "support/ParsedList.h"
 #include "platform/json.h"
 #include "progress/ListItemData.h"
 

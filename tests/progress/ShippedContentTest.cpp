@@ -4,9 +4,10 @@
 #include <set>
 #include <sstream>
 
-#include "../support/ParsedList.h"
+#include "support/ParsedList.h"
 #include "StartUpFixture.h"
 #include "services/DeploymentSettings.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -24,6 +25,8 @@ struct Kind {
   const char* path;
   std::size_t atLeast;
 };
+
+void PrintTo(const Kind& c, std::ostream* os) { *os << c.path; }
 
 class ShippedCatalogueKind : public ::testing::TestWithParam<Kind> {};
 
@@ -51,7 +54,8 @@ TEST_P(ShippedCatalogueKind, HasDistinctItemsNeverIdZeroAndSeveralOneVideoItems)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShippedCatalogueKind,
                          ::testing::Values(Kind{"catalogue/hats.json", 18}, Kind{"catalogue/skins.json", 12},
-                                           Kind{"catalogue/pets.json", 8}));
+                                           Kind{"catalogue/pets.json", 8}),
+                         CaseName());
 
 TEST(ShippedContent, EighteenHatsMatchTheCrewmateHatModels) {
   ListItemData hats = ShippedCatalogue("catalogue/hats.json");

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "../support/HeadlessHarness.h"
-#include "../support/ParsedList.h"
+#include "support/HeadlessHarness.h"
+#include "support/ParsedList.h"
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "platform/ui.h"

@@ -1,6 +1,7 @@
 #include "StartUpFixture.h"
 #include "progress/Constant.h"
 #include "services/DeploymentSettings.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -94,6 +95,8 @@ struct StoredLevel {
   int played;
 };
 
+void PrintTo(const StoredLevel& c, std::ostream* os) { *os << "Stored" << c.stored; }
+
 class StartUpWithStoredLevel : public StartUpFixture, public ::testing::WithParamInterface<StoredLevel> {};
 
 TEST_P(StartUpWithStoredLevel, LoadsTheSceneOfThePlayedLevelAndKeepsTheStoredNumber) {
@@ -110,7 +113,8 @@ TEST_P(StartUpWithStoredLevel, LoadsTheSceneOfThePlayedLevelAndKeepsTheStoredNum
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartUpWithStoredLevel,
                          ::testing::Values(StoredLevel{41, "Level_1", 1}, StoredLevel{7, "Level_7", 7},
-                                           StoredLevel{0, "Level_1", 1}, StoredLevel{-3, "Level_1", 1}));
+                                           StoredLevel{0, "Level_1", 1}, StoredLevel{-3, "Level_1", 1}),
+                         CaseName());
 
 TEST_F(StartUp, AfterStartUpTheSavedListsShareNoRecordWithTheCatalogue) {
   BuildLoadingScene();

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../support/HeadlessHarness.h"
+#include "support/HeadlessHarness.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "progress/Constant.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -19,7 +20,7 @@ class AdManagerStates : public ::testing::Test, public test::HeadlessHarness {
  protected:
   void SetUp() override {
     ForgetInstances<GameManager, AdManager, AnalyticsManager>();
-    Start({.settings = {CH_CONTENT_DIR, 1}, .prefs = true, .ads = true, .analytics = true});
+    Start({.settings = {CH_CONTENT_DIR, 1}, .prefs = true, .ads = true, .analytics = true, .tweens = true});
     GameObject* managers = runtime->CreateObject("Managers");
     game = managers->AddComponent<GameManager>();
     game->SetEnabled(false);  // no start-up sequence: the test sets the lists itself
@@ -92,6 +93,34 @@ TEST_F(AdManagerStates, ARewardPaysOneVideoToTheTileThatAsked) {
   EXPECT_EQ(tileViking->item->numAds, 3);
 }
 
+// The player may leave the shop while the video plays: the step still lands on the item, and
+// is saved with its list.
+TEST_F(AdManagerStates, ARewardWhoseTileIsGoneIsCreditedToTheItem) {
+  std::shared_ptr<ItemData> halo = tileHalo->item;
+  manager->ShowRewardAd(TypeReward::Item, tileHalo);
+  runtime->Destroy(&tileHalo->gameObject());
+  Frame();
+  ASSERT_EQ(manager->currentItem.get(), nullptr);
+  ads.SendRewarded();
+  EXPECT_EQ(halo->numAds, 2);
+  EXPECT_EQ(halo->numAdsWatched, 1);
+  EXPECT_NE(prefs.GetString(Constant::KEY_SAVE_HAT).find("\"numAdsWatched\":1"), std::string::npos);
+  EXPECT_EQ(manager->lastPayout, AdPayout::ItemStep);
+  EXPECT_EQ(manager->typeReward, TypeReward::None);
+}
+
+TEST_F(AdManagerStates, TheLastVideoOfAnItemUnlocksItAndSaysSo) {
+  tileViking->item->numAds = 1;
+  manager->ShowRewardAd(TypeReward::Item, tileViking);
+  ads.SendRewarded();
+  EXPECT_TRUE(tileViking->item->unlocked);
+  EXPECT_EQ(manager->lastPayout, AdPayout::ItemUnlocked);
+  manager->ShowRewardAd(TypeReward::ItemBonus);
+  EXPECT_EQ(manager->lastPayout, AdPayout::Nothing) << "a new video has paid nothing yet";
+  ads.SendClosed();
+  EXPECT_EQ(manager->lastPayout, AdPayout::Nothing);
+}
+
 TEST_F(AdManagerStates, ASecondRequestReplacesTheWaitingRewardAndTile) {
   manager->ShowRewardAd(TypeReward::Item, tileHalo);
   manager->ShowRewardAd(TypeReward::Item, tileViking);
@@ -121,16 +150,6 @@ TEST_F(AdManagerStates, ASecondRewardForTheSameVideoPaysNothing) {
   ads.SendRewarded();
   EXPECT_EQ(tileHalo->item->numAds, 2);
   EXPECT_EQ(tileHalo->item->numAdsWatched, 1);
-}
-
-TEST_F(AdManagerStates, ATileGoneBeforeTheRewardIsNotPaid) {
-  std::shared_ptr<ItemData> halo = tileHalo->item;
-  manager->ShowRewardAd(TypeReward::Item, tileHalo);
-  runtime->Destroy(&tileHalo->gameObject());
-  Frame();
-  ads.SendRewarded();
-  EXPECT_EQ(halo->numAds, 3);
-  EXPECT_EQ(manager->typeReward, TypeReward::None);
 }
 
 TEST_F(AdManagerStates, OpenAndClickAreReportedAsRewardAds) {

@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/RuntimeHarness.h"
+#include "support/RuntimeHarness.h"
 #include "backends/headless/RecordingAnalytics.h"
 #include "backends/local/LocalAnalyticsService.h"
+#include "platform/Services.h"
 #include "platform/scene.h"
 #include "services/AnalyticsManager.h"
 
@@ -44,17 +45,17 @@ class Analytics : public ::testing::Test, public test::RuntimeHarness {
   }
   void TearDown() override {
     runtime.reset();
-    AnalyticsService::Install(nullptr);
+    Services::Install({});
     fs::remove_all(dataDir);
   }
   // Runs `send` against the local service, lets its check finish, and returns the log's lines.
   template <class Send>
   std::vector<std::string> LoggedLines(Send send, const fs::path& dir) {
     auto service = std::make_unique<LocalAnalyticsService>(dir.string());
-    AnalyticsService::Install(service.get());
+    InstallServices({.analytics = service.get()});
     send();
     service.reset();  // waits for the check, whose continuation still reaches the installed service
-    AnalyticsService::Install(nullptr);
+    InstallServices({});
     return FileLines(LocalAnalyticsService::FileIn(dir.string()));
   }
 
@@ -129,7 +130,7 @@ TEST_F(Analytics, AFailedCheckIsLoggedOnceAndDropsTheEvents) {
 
 TEST_F(Analytics, TheCheckContinuationEnablesCollectionFromAnotherThread) {
   RecordingAnalytics service;
-  AnalyticsService::Install(&service);
+  InstallServices({.analytics = &service});
   manager->InitAnalytics();
   manager->TrackingLevelWin(4);
   EXPECT_FALSE(service.collectionEnabled);
@@ -140,7 +141,7 @@ TEST_F(Analytics, TheCheckContinuationEnablesCollectionFromAnotherThread) {
 
 TEST_F(Analytics, AnUnavailableDependencyLeavesCollectionOffAndNamesTheStatus) {
   RecordingAnalytics service;
-  AnalyticsService::Install(&service);
+  InstallServices({.analytics = &service});
   fs::create_directories(dataDir);
   Log::OpenFile((dataDir / "game.log").string());
   manager->InitAnalytics();

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "services/DeploymentSettings.h"
+#include "support/CaseName.h"
 
 namespace ch {
 namespace {
 
 struct SettingsCase {
+  const char* label;
   const char* text;
   const char* named;  // the setting the message names; "" when valid
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.label; }
 
 class Settings : public ::testing::TestWithParam<SettingsCase> {};
 
@@ -27,23 +31,24 @@ TEST_P(Settings, AreCheckedAndAProblemNamesTheFileAndTheSettingButNeverTheKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Settings,
     ::testing::Values(
-        SettingsCase{R"({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"http://example.com/p"})", ""},
-        SettingsCase{R"({"adAppKey":"0A1B2C3D","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
+        SettingsCase{"Valid", R"({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"http://example.com/p"})", ""},
+        SettingsCase{"UpperCaseKey", R"({"adAppKey":"0A1B2C3D","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
                      "adAppKey"},
-        SettingsCase{R"({"adAppKey":"0a1b2c3","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
+        SettingsCase{"ShortKey", R"({"adAppKey":"0a1b2c3","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
                      "adAppKey"},
-        SettingsCase{R"({"adAppKey":"a1b2c3d4e","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
+        SettingsCase{"LongKey", R"({"adAppKey":"a1b2c3d4e","storePage":"https://example.com/a","privacyPage":"https://example.com/p"})",
                      "adAppKey"},
-        SettingsCase{R"({"storePage":"https://example.com/a","privacyPage":"https://example.com/p"})", "adAppKey"},
-        SettingsCase{R"({"adAppKey":"0a1b2c3d","storePage":"ftp://example.com/a","privacyPage":"https://example.com/p"})",
+        SettingsCase{"MissingKey", R"({"storePage":"https://example.com/a","privacyPage":"https://example.com/p"})", "adAppKey"},
+        SettingsCase{"FtpStorePage", R"({"adAppKey":"0a1b2c3d","storePage":"ftp://example.com/a","privacyPage":"https://example.com/p"})",
                      "storePage"},
-        SettingsCase{R"({"adAppKey":"0a1b2c3d","storePage":"https://","privacyPage":"https://example.com/p"})", "storePage"},
-        SettingsCase{R"x({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"javascript:alert(1)"})x",
+        SettingsCase{"StorePageWithoutHost", R"({"adAppKey":"0a1b2c3d","storePage":"https://","privacyPage":"https://example.com/p"})", "storePage"},
+        SettingsCase{"ScriptPrivacyPage", R"x({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"javascript:alert(1)"})x",
                      "privacyPage"},
-        SettingsCase{R"({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"https://exa mple.com"})",
+        SettingsCase{"PrivacyPageWithASpace", R"({"adAppKey":"0a1b2c3d","storePage":"https://example.com/a","privacyPage":"https://exa mple.com"})",
                      "privacyPage"},
-        SettingsCase{R"({"adAppKey":0,"storePage":"https://example.com/a","privacyPage":"https://example.com/p"})", "adAppKey"},
-        SettingsCase{R"({"adAppKey":"0a1b2c3d", "storePage": )", "settings.json"}));
+        SettingsCase{"NumericKey", R"({"adAppKey":0,"storePage":"https://example.com/a","privacyPage":"https://example.com/p"})", "adAppKey"},
+        SettingsCase{"CutShort", R"({"adAppKey":"0a1b2c3d", "storePage": )", "settings.json"}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace ch

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/RuntimeHarness.h"
+#include "support/RuntimeHarness.h"
 #include "backends/headless/RecordingSocial.h"
 #include "backends/local/LocalSocialService.h"
+#include "platform/Services.h"
 #include "platform/scene.h"
 #include "services/SocialManager.h"
 
@@ -22,14 +23,14 @@ class Social : public ::testing::Test, public test::RuntimeHarness {
   }
   void TearDown() override {
     runtime.reset();
-    SocialService::Install(nullptr);
+    Services::Install({});
   }
   SocialManager* Create() { return runtime->CreateObject("SocialManager")->AddComponent<SocialManager>(); }
 };
 
 TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
   RecordingSocial sdk;
-  SocialService::Install(&sdk);
+  InstallServices({.social = &sdk});
   SocialManager* manager = Create();
   EXPECT_TRUE(manager->gameObject().keptAcrossLoads());
   EXPECT_EQ(sdk.initCalls, 1);
@@ -45,7 +46,7 @@ TEST_F(Social, ActivatesOnStartAndOnEveryResumeButNotOnPause) {
 
 TEST_F(Social, AnSdkThatDidNotInitialiseIsNeverActivated) {
   RecordingSocial sdk;
-  SocialService::Install(&sdk);
+  InstallServices({.social = &sdk});
   Create();
   sdk.CompleteInit(false);
   Frame();
@@ -59,14 +60,14 @@ TEST_F(Social, TheLocalSdkWritesOneLinePerActivation) {
   fs::create_directories(dir);
   {
     LocalSocialService sdk(dir.string());
-    SocialService::Install(&sdk);
+    InstallServices({.social = &sdk});
     runtime->AddSystem(&sdk);
     Create();
     Frame();  // the init callback arrives at the start of the frame
     runtime->SendApplicationPause(true);
     runtime->SendApplicationPause(false);
     runtime->RemoveSystem(&sdk);
-    SocialService::Install(nullptr);
+    InstallServices({});
   }
   std::ifstream in(LocalSocialService::FileIn(dir.string()));
   std::vector<std::string> lines;

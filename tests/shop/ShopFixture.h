@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "../gameui/TestContent.h"
-#include "../support/HeadlessHarness.h"
-#include "../support/KeptManagers.h"
-#include "../support/ParsedList.h"
+#include "ui/TestContent.h"
+#include "support/HeadlessHarness.h"
+#include "support/KeptManagers.h"
+#include "support/ParsedList.h"
 #include "progress/Constant.h"
 #include "progress/GameManager.h"
 #include "services/AdManager.h"

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "ui/PanelSwitch.h"
+#include "support/CaseName.h"
 
 namespace ch::test {
 namespace {
@@ -47,6 +49,8 @@ struct Purchase {
   bool bought;
 };
 
+void PrintTo(const Purchase& c, std::ostream* os) { *os << "Money" << c.money; }
+
 class BuyTest : public ShopTest, public ::testing::WithParamInterface<Purchase> {};
 
 TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
@@ -54,6 +58,7 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   OpenShop();
   const std::size_t writesBefore = prefs.log().size();
   ItemInShop& beanie = Tile("Beanie");
+  const Vec3 priceAt = beanie.txtPrice->transform().localPosition;
   Tap(beanie, "BuyGroup/BuyButton");
   EXPECT_EQ(beanie.item->unlocked, GetParam().bought);
   EXPECT_EQ(Shows(beanie.useGroup), GetParam().bought);
@@ -66,10 +71,20 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   } else {
     EXPECT_EQ(prefs.log().size(), writesBefore) << "a refused purchase stores nothing";
   }
+  // A price the player cannot afford says so for a moment and shakes back to its place.
+  Frames(2);
+  EXPECT_EQ(Shows(beanie.note), !GetParam().bought);
+  if (!GetParam().bought) {
+    EXPECT_EQ(beanie.txtNote->text, "not enough coins");
+  }
+  Seconds(2.0f);
+  EXPECT_FALSE(Shows(beanie.note));
+  EXPECT_NEAR(beanie.txtPrice->transform().localPosition.x, priceAt.x, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, BuyTest,
-                         ::testing::Values(Purchase{200, true}, Purchase{199, false}, Purchase{1000, true}));
+                         ::testing::Values(Purchase{200, true}, Purchase{199, false}, Purchase{1000, true}),
+                         CaseName());
 
 struct Videos {
   std::string item;
@@ -77,6 +92,8 @@ struct Videos {
   int numAdsLeft;
   bool unlocked;
 };
+
+void PrintTo(const Videos& c, std::ostream* os) { *os << c.item << "After" << c.videos << "Videos"; }
 
 class VideoTest : public ShopTest, public ::testing::WithParamInterface<Videos> {};
 
@@ -98,6 +115,10 @@ TEST_P(VideoTest, EachVideoCountsDownAndIsSavedAndTheLastUnlocks) {
   EXPECT_EQ(tile.item->numAds, v.numAdsLeft);
   EXPECT_EQ(tile.item->unlocked, v.unlocked);
   EXPECT_EQ(Shows(tile.useGroup), v.unlocked);
+  EXPECT_EQ(Shows(tile.note), v.unlocked) << "an unlock by video is celebrated";
+  if (v.unlocked) {
+    EXPECT_EQ(tile.txtNote->text, "Unlocked!");
+  }
   EXPECT_EQ(prefs.unflushedWrites(), 0);
 }
 
@@ -105,7 +126,21 @@ INSTANTIATE_TEST_SUITE_P(Items, VideoTest,
                          ::testing::Values(Videos{"Beanie", 1, 0, true},   // the last video
                                            Videos{"Crown", 2, 1, false},   // still one to go
                                            Videos{"Crown", 3, 0, true},
-                                           Videos{"Gold", 1, -1, true}));  // already at 0
+                                           Videos{"Gold", 1, -1, true}),
+                         CaseName());  // already at 0
+
+TEST_F(ShopTest, TheSelectedTabIsMarked) {
+  OpenShop();
+  auto tabColor = [&](const char* tab) {
+    return runtime->Find("Canvas")->transform().Find(std::string("SafeArea/") + tab)->gameObject().GetComponent<Image>()->color;
+  };
+  const PanelSwitch& lists = *runtime->FindAll<PanelSwitch>().front();
+  EXPECT_EQ(tabColor("HatsTab"), lists.selectedTabColor);
+  EXPECT_EQ(tabColor("SkinsTab"), lists.tabColor);
+  Tap(Place("SafeArea/PetsTab"));
+  EXPECT_EQ(tabColor("PetsTab"), lists.selectedTabColor);
+  EXPECT_EQ(tabColor("HatsTab"), lists.tabColor);
+}
 
 TEST_F(ShopTest, AVideoClosedBeforeItPaysLeavesTheTile) {
   OpenShop();
@@ -121,6 +156,8 @@ struct TakeOff {
   std::string item;
   const char* key;
 };
+
+void PrintTo(const TakeOff& c, std::ostream* os) { *os << c.item; }
 
 class TakeOffTest : public ShopTest, public ::testing::WithParamInterface<TakeOff> {};
 
@@ -157,7 +194,8 @@ TEST_P(TakeOffTest, TakingAnItemOffStoresNoneAndPreviewsIdZero) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TakeOffTest,
                          ::testing::Values(TakeOff{"Stripes", Constant::KEY_SKIN}, TakeOff{"Cap", Constant::KEY_HAT},
-                                           TakeOff{"Chick", Constant::KEY_PET}));
+                                           TakeOff{"Chick", Constant::KEY_PET}),
+                         CaseName());
 
 TEST_F(ShopTest, EquippingASecondHatGivesTheFirstItsEquipButtonBack) {
   OpenShop();

@@ -1,7 +1,7 @@
 #pragma once
 // The headless platform a test or benchmark runs the game on: the runtime with the frame systems
-// asked for, in the app's order, preferences in memory and recording service doubles in the
-// service slots while it runs. Needs the engine and the headless backend.
+// asked for, in the app's order, and one table of Services holding preferences in memory and
+// recording doubles while it runs. Needs the engine and the headless backend.
 #include <memory>
 #include <vector>
 
@@ -13,8 +13,11 @@
 #include "backends/headless/RecordingAnalytics.h"
 #include "backends/headless/RecordingSocial.h"
 #include "backends/headless/RecordingWeb.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
+#include "platform/Services.h"
 #include "platform/input.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"
 
@@ -34,6 +37,8 @@ struct HeadlessSetup {
   bool input = false;   // the scripted pointer, read by an input system
   bool ui = false;      // pointer events for the canvases
   bool tweens = false;  // the tween manager, installed and advanced
+  NavigationWorld* navigation = nullptr;  // in the table; its system goes in `systems`
+  PhysicsWorld* physics = nullptr;        // in the table; its system goes in `systems`
   // Physics, navigation and the like: after input and UI, before the tweens, in the order given.
   std::vector<FrameSystem*> systems;
 };
@@ -45,13 +50,10 @@ class HeadlessHarness : public RuntimeHarness {
 
   void Start(const HeadlessSetup& setup) {
     if (setup.screenWidth > 0) Screen::Set(setup.screenWidth, setup.screenHeight);
-    started_ = setup;
-    FillSlots(true);
+    if (setup.input) inputSystem = std::make_unique<InputSystem>(input);
     StartRuntime(setup.settings);
-    if (setup.input) {
-      inputSystem = std::make_unique<InputSystem>(input);
-      runtime->AddSystem(inputSystem.get());
-    }
+    InstallServices(TableFor(setup));
+    if (inputSystem) runtime->AddSystem(inputSystem.get());
     if (setup.ui) runtime->AddSystem(&ui);
     for (FrameSystem* system : setup.systems) runtime->AddSystem(system);
     if (setup.tweens) runtime->AddSystem(&tweens);
@@ -59,9 +61,17 @@ class HeadlessHarness : public RuntimeHarness {
   // The runtime goes first: its objects may still save, report or tween as they are destroyed.
   void Stop() {
     runtime.reset();
+    Services::Install({});
     inputSystem.reset();
-    FillSlots(false);
-    started_ = {};
+  }
+
+  // Takes the input system away mid-run, leaving the rest of the table as it is.
+  void StopInput() {
+    runtime->RemoveSystem(inputSystem.get());
+    Services table = Services::Get();
+    table.input = nullptr;
+    Services::Install(table);
+    inputSystem.reset();
   }
 
   // A press and release at a screen point, delivered by the next frame.
@@ -78,23 +88,24 @@ class HeadlessHarness : public RuntimeHarness {
   RecordingWeb web;
   HeadlessAudio audio;
   HeadlessInput input;
-  std::unique_ptr<InputSystem> inputSystem;  // only while input is asked for: it is the current one
+  std::unique_ptr<InputSystem> inputSystem;  // only while input is asked for
   UiEvents ui;
   TweenManager tweens;
 
  private:
-  // Puts the doubles asked for in their slots, or empties those slots again.
-  void FillSlots(bool fill) {
-    if (started_.prefs) Prefs::Install(fill ? &prefs : nullptr);
-    if (started_.ads) AdService::Install(fill ? &ads : nullptr);
-    if (started_.analytics) AnalyticsService::Install(fill ? &analytics : nullptr);
-    if (started_.social) SocialService::Install(fill ? &social : nullptr);
-    if (started_.web) WebOpener::Install(fill ? &web : nullptr);
-    if (started_.audio) AudioDevice::Install(fill ? &audio : nullptr);
-    if (started_.tweens) TweenManager::Install(fill ? &tweens : nullptr);
+  // The doubles asked for; the rest of the table stays empty.
+  Services TableFor(const HeadlessSetup& setup) {
+    return {.prefs = setup.prefs ? &prefs : nullptr,
+            .ads = setup.ads ? &ads : nullptr,
+            .analytics = setup.analytics ? &analytics : nullptr,
+            .social = setup.social ? &social : nullptr,
+            .web = setup.web ? &web : nullptr,
+            .audio = setup.audio ? &audio : nullptr,
+            .physics = setup.physics,
+            .navigation = setup.navigation,
+            .input = inputSystem.get(),
+            .tweens = setup.tweens ? &tweens : nullptr};
   }
-
-  HeadlessSetup started_;
 };
 
 }  // namespace ch::test

@@ -34,6 +34,8 @@ class LevelHarness : public HeadlessHarness {
            .input = true,
            .ui = true,
            .tweens = true,
+           .navigation = &navigation,
+           .physics = &physics,
            .systems = {&navigation, &physics}});
     game = KeepManagers<AnalyticsManager>(*runtime);
   }

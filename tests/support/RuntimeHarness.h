@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/Services.h"
 #include "platform/scene.h"
 
 namespace ch::test {
@@ -17,11 +18,18 @@ class RuntimeHarness {
   RuntimeHarness(const RuntimeHarness&) = delete;
   RuntimeHarness& operator=(const RuntimeHarness&) = delete;
 
-  // A fresh runtime running `systems` in the order given. The owner of the systems resets
-  // `runtime` before destroying them, as objects still reach their systems when destroyed.
+  // A fresh runtime running `systems` in the order given; it becomes the clock of the installed
+  // table, whose other services stay. The owner of the systems resets `runtime` before destroying
+  // them, as objects still reach their systems when destroyed.
   void StartRuntime(RuntimeSettings settings, std::initializer_list<FrameSystem*> systems = {}) {
     runtime = std::make_unique<Runtime>(std::move(settings));
+    InstallServices(Services::Get());
     for (FrameSystem* system : systems) runtime->AddSystem(system);
+  }
+  // Installs `table` with the runtime as its clock.
+  void InstallServices(Services table) {
+    table.clock = runtime.get();
+    Services::Install(table);
   }
 
   void Frame(float dt = kFrame) { runtime->RunFrame(dt); }

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/FrameStats.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
+#include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/local/LocalWebOpener.h"
@@ -16,7 +18,9 @@
 #include "content/ProceduralContent.h"
 #include "content/ProceduralMotion.h"
 #include "content/SoundClips.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
+#include "ui/FPSDisplay.h"
 
 namespace ch {
 
@@ -46,18 +50,31 @@ int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, con
   while (!runtime.quitRequested() && !(bot && bot->finished())) {
     float dt = bot ? kBotFrame : WaitForFrame(last, runtime.targetFrameRate());
     bool lastFrame = options.seconds && runtime.time() + dt >= *options.seconds;
-    if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
     stats.BeginFrame();
     runtime.RunFrame(dt);
     stats.EndFrame();
     stats.CountDrawCalls(renderer.lastFrame().drawCalls);
     if (lastFrame) break;
   }
-  if (!options.screenshot.empty() && !renderer.lastScreenshotSaved()) {
+  // The run may end before --seconds (the bot's last level, Escape): the last frame drawn is saved.
+  if (!options.screenshot.empty() && !renderer.SaveKeptFrame(options.screenshot)) {
     std::fprintf(stderr, "crewhunt: could not write the screenshot %s\n", options.screenshot.c_str());
     return 1;
   }
   return runtime.exitCode();
+}
+
+// The frame-time overlay over every scene: on with --fps, F3 switches it.
+GameObject* AddFrameRateOverlay(Runtime& runtime, SdlInput& input, bool shown) {
+  GameObject* overlay = runtime.CreateObject("FrameRateOverlay");
+  overlay->AddComponent<FPSDisplay>();
+  runtime.KeepAcrossLoads(overlay);
+  overlay->SetActive(shown);
+  const Ref<GameObject> ref(overlay);
+  input.SetOverlayToggle([ref] {
+    if (GameObject* o = ref.get()) o->SetActive(!o->activeSelf());
+  });
+  return overlay;
 }
 
 }  // namespace
@@ -68,6 +85,10 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  if (options.safeArea) {
+    const auto& [top, right, bottom, left] = *options.safeArea;
+    Screen::SetSafeInsets(SafeInsets{float(top), float(right), float(bottom), float(left)});
+  }
   SdlWindow window;
   WindowSettings settings;
   settings.vsync = !options.bench;
@@ -75,9 +96,12 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
     return 1;
   }
+  GlRenderer::ClearToLoadingBackground();
+  window.EndDraw();
   ProceduralContent::Build(contentDir);
   GlRenderer renderer;
-  if (!renderer.Init(error)) {
+  renderer.KeepFrames(!options.screenshot.empty());
+  if (!renderer.Init(Strings::AllCharacters(contentDir), error)) {
     std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
     return 1;
   }
@@ -94,6 +118,12 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     Platform platform(dataDir, contentDir, options.seed, PlatformDevices{pointer, audio, web, {&motion, &renderer, &window}});
     AdPanel adPanel(platform.ads());
     platform.runtime().AddSystem(&adPanel);
+    std::unique_ptr<ScreenTour> tour;
+    if (!options.tourDir.empty()) {
+      tour = std::make_unique<ScreenTour>(options.tourDir, renderer, platform.ads());
+      platform.runtime().AddSystem(tour.get());
+    }
+    AddFrameRateOverlay(platform.runtime(), input, options.fps);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats);
   }

@@ -6,6 +6,7 @@
 #include "backends/web/WebStorage.h"
 #include "content/ProceduralContent.h"
 #include "content/SoundClips.h"
+#include "platform/strings.h"
 #include "services/DeploymentSettings.h"
 
 namespace ch {
@@ -38,7 +39,7 @@ int WebSession::Start() {
   }
   screen_.Fit();
   ProceduralContent::Build(contentDir_);
-  if (!renderer_.Init(error)) {
+  if (!renderer_.Init(Strings::AllCharacters(contentDir_), error)) {
     std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
     return 1;
   }

@@ -135,16 +135,12 @@ void BulletBody::SyncCompoundChildren(btDiscreteDynamicsWorld& world, const std:
 }
 
 void BulletBody::ApplyMotion() {
-  Rigidbody& r = *rigidbody_;
-  if (!mode_.kinematic) {
-    if (r.velocitySet_) body_->setLinearVelocity(ToBt(r.velocity_));
-    if (r.angularVelocitySet_) body_->setAngularVelocity(ToBt(r.angularVelocity_));
-    if (mode_.freeze) body_->setAngularVelocity(btVector3(0, 0, 0));
-    if (r.torqueImpulse_ != Vec3(0.0f)) body_->applyTorqueImpulse(ToBt(r.torqueImpulse_));
-  }
-  r.velocitySet_ = false;
-  r.angularVelocitySet_ = false;
-  r.torqueImpulse_ = Vec3(0.0f);
+  Rigidbody::Requests asked = rigidbody_->TakeRequests();
+  if (mode_.kinematic) return;
+  if (asked.velocity) body_->setLinearVelocity(ToBt(*asked.velocity));
+  if (asked.angularVelocity) body_->setAngularVelocity(ToBt(*asked.angularVelocity));
+  if (mode_.freeze) body_->setAngularVelocity(btVector3(0, 0, 0));
+  if (asked.torqueImpulse != Vec3(0.0f)) body_->applyTorqueImpulse(ToBt(asked.torqueImpulse));
 }
 
 void BulletBody::WriteBack() {
@@ -154,8 +150,7 @@ void BulletBody::WriteBack() {
   transform.SetPosition(FromBt(pose.getOrigin()));
   transform.SetRotation(FromBt(pose.getRotation()));
   lastWorld_ = transform.localToWorld();
-  r.velocity_ = FromBt(body_->getLinearVelocity());
-  r.angularVelocity_ = FromBt(body_->getAngularVelocity());
+  r.StoreStepResult(FromBt(body_->getLinearVelocity()), FromBt(body_->getAngularVelocity()));
 }
 
 int BulletBody::ChildSlot(int childIndex) const {

@@ -5,8 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/UiSprites.h"
-
 namespace ch {
 
 namespace {
@@ -38,7 +36,7 @@ void CanvasPainter::Paint(const Canvas& root) {
     geometry_.SetTarget(UiGeometry::Space::World, root.transform().localToWorld() * glm::translate(Mat4(1.0f), Vec3(-half, 0)) *
                                                       glm::scale(Mat4(1.0f), Vec3(root.worldScale, root.worldScale, 1)));
   }
-  UiPlace place = RectLayout::RootPlace(root);
+  UiPlace place = UiPlace::OfRoot(root);
   PaintElement(root.gameObject(), place);
   PaintChildren(root.gameObject(), place);
 }
@@ -48,7 +46,7 @@ void CanvasPainter::PaintChildren(const GameObject& parent, const UiPlace& place
   for (int i = 0; i < t.childCount(); ++i) {
     const GameObject& child = t.GetChild(i)->gameObject();
     if (!child.activeInHierarchy()) continue;
-    UiPlace childPlace = RectLayout::ChildPlace(place, child);
+    UiPlace childPlace = place.Child(child);
     PaintElement(child, childPlace);
     PaintChildren(child, childPlace);
   }
@@ -92,7 +90,7 @@ void CanvasPainter::PaintImage(const Image& image, const Rect& r) {
   Vec4 uv;
   Resolve(image.sprite, texture, uv);
   float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-  if (image.fillMethod == Image::Fill::None && UiSprites::Slicing(image.sprite)) Sliced(image.sprite, r, image.color);
+  if (image.fillMethod == Image::Fill::None && image.sprite && image.sprite->sliced()) Sliced(image.sprite, r, image.color);
   else if (image.fillMethod == Image::Fill::None || fill >= 1.0f) geometry_.Quad(r, uv, image.color, texture);
   else Filled(image, r, texture, uv);
 }
@@ -138,17 +136,18 @@ void CanvasPainter::Radial(const Rect& r, float amount, GLuint texture, const Ve
 }
 
 void CanvasPainter::Sliced(const Sprite* sprite, const Rect& r, Color color) {
-  const SpriteSlicing& s = *UiSprites::Slicing(sprite);
   GLuint texture = 0;
   Vec4 uv;
   Resolve(sprite, texture, uv);
-  float k = std::min({1.0f, r.width / s.size.x, r.height / s.size.y});
-  const float xs[] = {r.x, r.x + s.border.x * k, r.x + r.width - s.border.z * k, r.x + r.width};
-  const float ys[] = {r.y, r.y + s.border.y * k, r.y + r.height - s.border.w * k, r.y + r.height};
-  Vec2 du = Vec2(uv.z - uv.x, uv.w - uv.y) / s.size;
-  const float us[] = {uv.x, uv.x + s.border.x * du.x, uv.z - s.border.z * du.x, uv.z};
+  const Vec2 size = sprite->pixelSize;
+  const Vec4 border = sprite->border;
+  float k = std::min({1.0f, r.width / size.x, r.height / size.y});
+  const float xs[] = {r.x, r.x + border.x * k, r.x + r.width - border.z * k, r.x + r.width};
+  const float ys[] = {r.y, r.y + border.y * k, r.y + r.height - border.w * k, r.y + r.height};
+  Vec2 du = Vec2(uv.z - uv.x, uv.w - uv.y) / size;
+  const float us[] = {uv.x, uv.x + border.x * du.x, uv.z - border.z * du.x, uv.z};
   // Texture rows run downwards: the bottom of the rectangle takes the last rows.
-  const float vs[] = {uv.w, uv.w - s.border.y * du.y, uv.y + s.border.w * du.y, uv.y};
+  const float vs[] = {uv.w, uv.w - border.y * du.y, uv.y + border.w * du.y, uv.y};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       geometry_.Quad(Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, Vec4(us[i], vs[j + 1], us[i + 1], vs[j]),

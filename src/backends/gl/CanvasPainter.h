@@ -6,7 +6,6 @@
 
 #include "backends/gl/GlTextures.h"
 #include "backends/gl/TextPainter.h"
-#include "engine/RectLayout.h"
 #include "platform/gui.h"
 #include "platform/ui.h"
 

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/UiSprites.h"
 #include "platform/scene.h"
 
 namespace ch {
@@ -33,7 +32,7 @@ bool FontAtlas::Load(const std::string& path, const std::string& extra, std::str
   descent_ = float(descent) * scale_;
   lineGap_ = float(gap) * scale_;
   rowHeight_ = int(std::ceil(ascent_ - descent_)) + 2 * kPad;
-  rowY_ = UiSprites::kAtlasHeight + kPad;
+  rowY_ = (texture_.atlas() ? texture_.atlas()->height : 0) + kPad;
   cursorX_ = kPad;
   std::string all = std::string(kCommon) + extra;
   for (std::size_t i = 0; i < all.size();) Get(NextCodepoint(all, i));
@@ -44,6 +43,11 @@ const FontAtlas::Glyph& FontAtlas::Get(uint32_t codepoint) {
   auto it = glyphs_.find(codepoint);
   if (it == glyphs_.end()) it = glyphs_.emplace(codepoint, Bake(codepoint)).first;
   return it->second;
+}
+
+bool FontAtlas::Holds(uint32_t codepoint) const {
+  auto it = glyphs_.find(codepoint);
+  return it != glyphs_.end() && it->second.inFont;
 }
 
 float FontAtlas::Kerning(uint32_t left, uint32_t right) const {
@@ -72,6 +76,7 @@ FontAtlas::Glyph FontAtlas::Bake(uint32_t codepoint) {
   Glyph glyph;
   if (!loaded_) return glyph;
   int index = stbtt_FindGlyphIndex(&font_, int(codepoint));
+  glyph.inFont = index != 0;
   if (index == 0 && codepoint != ' ') index = stbtt_FindGlyphIndex(&font_, '?');
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&font_, index, &advance, &bearing);

@@ -23,6 +23,7 @@ class FontAtlas {
     Vec2 min{0.0f}, max{0.0f};  // the bitmap's box from the pen on the baseline, y up
     float advance = 0;
     bool visible = false;  // has pixels (a space has none)
+    bool inFont = false;   // the font has it (else it is drawn as '?')
   };
 
   explicit FontAtlas(UiTexture& texture);
@@ -30,6 +31,8 @@ class FontAtlas {
   // message naming the file when it cannot be read.
   bool Load(const std::string& path, const std::string& extra, std::string& error);
   const Glyph& Get(uint32_t codepoint);
+  // Whether the character is baked already and the font has it (nothing is baked here).
+  bool Holds(uint32_t codepoint) const;
   float Kerning(uint32_t left, uint32_t right) const;
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }

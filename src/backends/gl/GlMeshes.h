@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/Mesh.h"
+#include "platform/rendering.h"
 
 namespace ch {
 

@@ -8,8 +8,8 @@
 
 #include "backends/gl/GlShaderSource.h"
 #include "backends/gl/Screenshot.h"
-#include "engine/CanvasRegistry.h"
 #include "platform/gui.h"
+#include "platform/ui.h"
 
 namespace ch {
 
@@ -17,18 +17,22 @@ namespace {
 // Scenes without a camera (the loading screen) show their UI over a soft night-blue gradient.
 constexpr Color kNoCameraTop{0.2f, 0.24f, 0.42f, 1};
 constexpr Color kNoCameraBottom{0.08f, 0.09f, 0.16f, 1};
-// The game's own CJK text, baked with the Latin set so the first frame needs no baking.
-constexpr const char* kGameCharacters = "关卡";
 }  // namespace
 
 GlRenderer::GlRenderer() = default;
+
+void GlRenderer::ClearToLoadingBackground() {
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glClearColor(kNoCameraBottom.r, kNoCameraBottom.g, kNoCameraBottom.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
 
 GlRenderer::~GlRenderer() {
   if (uiBuffer_) glDeleteBuffers(1, &uiBuffer_);
   if (uiArray_) glDeleteVertexArrays(1, &uiArray_);
 }
 
-bool GlRenderer::Init(std::string& error) {
+bool GlRenderer::Init(const std::string& characters, std::string& error) {
   meshes_ = std::make_unique<GlMeshes>();
   textures_ = std::make_unique<GlTextures>();
   world_ = std::make_unique<WorldPass>(*meshes_, *textures_);
@@ -39,7 +43,7 @@ bool GlRenderer::Init(std::string& error) {
   uiTexture_ = std::make_unique<UiTexture>();
   uiTexture_->PlaceAtlas(*AssetStore::Get().Find<Texture>("atlas_ui"));
   font_ = std::make_unique<FontAtlas>(*uiTexture_);
-  if (!font_->Load(FontAtlas::kDefaultFont, kGameCharacters, error)) return false;
+  if (!font_->Load(FontAtlas::kDefaultFont, characters, error)) return false;
   text_ = std::make_unique<TextPainter>(*font_, *uiTexture_);
   painter_ = std::make_unique<CanvasPainter>(geometry_, *text_, *uiTexture_, *textures_);
 
@@ -99,7 +103,7 @@ void GlRenderer::PaintCanvases(const Camera* camera) {
     geometry_.Gradient(Rect{0, 0, float(Screen::width()), float(Screen::height())}, kNoCameraTop, kNoCameraBottom,
                        uiTexture_->WhiteUv(), uiTexture_->id());
   }
-  const std::vector<const Canvas*>& topmostFirst = CanvasRegistry::TopmostFirst();
+  const std::vector<const Canvas*>& topmostFirst = Canvas::ShownTopmostFirst();
   worldCanvases_.clear();
   for (const Canvas* canvas : topmostFirst)
     if (canvas->renderMode == Canvas::Mode::WorldSpace) worldCanvases_.push_back(canvas);
@@ -150,15 +154,30 @@ void GlRenderer::EndDraw() {
   Mat4 screen = glm::ortho(0.0f, float(Screen::width()), 0.0f, float(Screen::height()), -1.0f, 1.0f);
   current_.drawCalls += DrawUi(UiGeometry::Space::Screen, screen);
   last_ = current_;
+  if (keepFrames_) ReadPixels(kept_, keptWidth_, keptHeight_);
   if (screenshotPath_.empty()) return;
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
   ReadPixels(rgba, w, h);
-  std::string error;
-  screenshotSaved_ = Screenshot::WritePng(screenshotPath_, w, h, rgba, error);
-  if (screenshotSaved_) Log::Info("screenshot ", screenshotPath_, " saved (", w, " x ", h, ")");
-  else Log::Error(error);
+  screenshotSaved_ = WriteShot(screenshotPath_, w, h, rgba);
   screenshotPath_.clear();
+}
+
+bool GlRenderer::SaveKeptFrame(const std::string& path) {
+  if (kept_.empty()) {
+    Log::Error("screenshot ", path, ": no frame was drawn");
+    return false;
+  }
+  screenshotSaved_ = WriteShot(path, keptWidth_, keptHeight_, kept_);
+  return screenshotSaved_;
+}
+
+bool GlRenderer::WriteShot(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+  std::string error;
+  bool saved = Screenshot::WritePng(path, width, height, rgba, error);
+  if (saved) Log::Info("screenshot ", path, " saved (", width, " x ", height, ")");
+  else Log::Error(error);
+  return saved;
 }
 
 void GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {

@@ -31,9 +31,14 @@ class GlRenderer : public FrameSystem {
 
   GlRenderer();
   ~GlRenderer() override;
-  // Compiles the shaders and loads the font; false with one message when the context or the
-  // font cannot serve.
-  bool Init(std::string& error);
+  // Compiles the shaders and loads the font with `characters` (UTF-8: every character of the
+  // string tables) baked; false with one message when the context or the font cannot serve.
+  bool Init(const std::string& characters, std::string& error);
+  const FontAtlas& font() const { return *font_; }
+
+  // Clears the window to the loading screen's background, so the first frame shown is never black
+  // while the content is still being made (needs only the context).
+  static void ClearToLoadingBackground();
 
   void Draw() override;
   void EndDraw() override;
@@ -42,6 +47,10 @@ class GlRenderer : public FrameSystem {
   // Saves this frame, as drawn at its EndDraw, to a PNG; the result is logged.
   void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
   bool lastScreenshotSaved() const { return screenshotSaved_; }
+  // Keeps a copy of every frame drawn, for a run that ends without knowing its last frame ahead.
+  void KeepFrames(bool keep) { keepFrames_ = keep; }
+  // Saves the last kept frame to a PNG; false (and logged) without one.
+  bool SaveKeptFrame(const std::string& path);
   // The frame drawn so far (call from EndDraw or a later system before the swap), top row first.
   void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
   const Figures& lastFrame() const { return last_; }
@@ -50,6 +59,7 @@ class GlRenderer : public FrameSystem {
   void BeginPass();
   void PaintCanvases(const Camera* camera);
   int DrawUi(UiGeometry::Space space, const Mat4& viewProjection);
+  static bool WriteShot(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
   GlProgram uiProgram_;
   std::unique_ptr<GlMeshes> meshes_;
@@ -67,6 +77,9 @@ class GlRenderer : public FrameSystem {
   Mat4 worldViewProjection_{1.0f};
   std::string screenshotPath_;
   bool screenshotSaved_ = false;
+  bool keepFrames_ = false;
+  std::vector<uint8_t> kept_;
+  int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace ch

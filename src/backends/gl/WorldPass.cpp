@@ -7,19 +7,19 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "backends/gl/GlShaderSource.h"
-#include "content/MaterialPalette.h"
-#include "content/MotionPoses.h"
-#include "content/Shading.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
 
 namespace ch {
 
 namespace {
 // The order instances are drawn in; equal keys share a draw. The floor goes last among the
 // opaque things: most of it lies behind walls and characters, whose pixels then spare it the
-// shading (the software rasteriser tests depth before shading).
+// shading (the software rasteriser tests depth before shading). Meshes go by rank, not by
+// address, so that where two surfaces meet (an open door panel in its wall) the same one wins
+// in every run.
 auto Order(const auto& i) {
-  return std::make_tuple(i.transparent, i.layer, i.surface, i.mesh, i.submesh, i.texture, i.mirrored);
+  return std::make_tuple(i.transparent, i.layer, i.surface, i.meshRank, i.submesh, i.texture, i.mirrored);
 }
 
 // See-through things far to near, so they blend right; opaque ones by batch and then near to
@@ -57,7 +57,12 @@ void WorldPass::SetFrameUniforms(GlProgram& program, const Mat4& viewProjection)
   glUniform1i(program.Uniform("uTexture"), 0);
 }
 
-void WorldPass::SceneLeaving() { byName_.clear(); }
+void WorldPass::SceneLeaving() {
+  byName_.clear();
+  ranks_.clear();
+}
+
+uint32_t WorldPass::RankOf(const Mesh& mesh) { return ranks_.try_emplace(&mesh, uint32_t(ranks_.size())).first->second; }
 
 const Mesh& WorldPass::MeshFor(const std::string& name, bool& standIn) {
   auto it = byName_.find(name);
@@ -72,7 +77,7 @@ const Mesh& WorldPass::MeshFor(const std::string& name, bool& standIn) {
 
 Mat4 WorldPass::WorldOf(const Transform& t) const {
   Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) * glm::scale(Mat4(1.0f), t.localScale);
-  if (const Mat4* pose = MotionPoses::Get().Offset(t.gameObject())) local = local * *pose;
+  if (t.motionOffset != Mat4(1.0f)) local = local * t.motionOffset;
   return t.parent() ? WorldOf(*t.parent()) * local : local;
 }
 
@@ -106,9 +111,9 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
       Color base = materials[1]->GetColor(Material::kColor);
       c = Color{c.r * base.r, c.g * base.g, c.b * base.b, c.a};
     }
-    MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : MaterialPalette::SurfaceOf(*m);
-    items_.push_back(Item{c.a < 0.99f, 1, &mesh, uint32_t(s), textures_.Get(texture), surface, mirrored, depth,
-                          GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});
+    MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : m->surface;
+    items_.push_back(Item{c.a < 0.99f, 1, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
+                          depth, GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});
   }
 }
 
@@ -120,8 +125,9 @@ void WorldPass::AddShadow(const Renderer& renderer, const Mesh& mesh, const Mat4
   float size = std::max(extent.x, extent.z) * scale * 2.3f;
   Mat4 model = glm::translate(Mat4(1.0f), origin + Vec3(0, 0.012f, 0)) * glm::scale(Mat4(1.0f), Vec3(size, 1, size));
   Color c = shadowMaterial_->GetColor(Material::kColor);
-  items_.push_back(Item{true, 0, shadowMesh_, 0, textures_.Get(shadowMaterial_->GetTexture(Material::kMainTex)),
-                        MeshSurface::Plain, false, 0, GlInstance{model, Vec4(c.r, c.g, c.b, c.a)}});
+  items_.push_back(Item{true, 0, shadowMesh_, RankOf(*shadowMesh_), 0,
+                        textures_.Get(shadowMaterial_->GetTexture(Material::kMainTex)), MeshSurface::Plain, false, 0,
+                        GlInstance{model, Vec4(c.r, c.g, c.b, c.a)}});
 }
 
 void WorldPass::Collect(const Camera& camera) {

@@ -11,7 +11,6 @@
 #include "backends/gl/GlMeshes.h"
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlTextures.h"
-#include "content/Mesh.h"
 #include "platform/rendering.h"
 
 namespace ch {
@@ -32,6 +31,7 @@ class WorldPass {
     bool transparent;
     int layer;  // draw order among see-through things: shadows first
     const Mesh* mesh;
+    uint32_t meshRank;
     uint32_t submesh;
     GLuint texture;
     MeshSurface surface;
@@ -44,6 +44,8 @@ class WorldPass {
   void AddShadow(const Renderer& renderer, const Mesh& mesh, const Mat4& world);
   int Submit(const Camera& camera);
   const Mesh& MeshFor(const std::string& name, bool& stand_in);
+  // Meshes in the order this scene first drew them.
+  uint32_t RankOf(const Mesh& mesh);
   Mat4 WorldOf(const Transform& t) const;
   bool Visible(const Mesh& mesh, const Mat4& world) const;
   static bool SameBatch(const Item& a, const Item& b);
@@ -58,6 +60,7 @@ class WorldPass {
   std::vector<Item> items_;
   std::vector<GlInstance> instances_;
   std::unordered_map<std::string, const Mesh*> byName_;
+  std::unordered_map<const Mesh*, uint32_t> ranks_;
   std::unordered_set<std::string> warned_;
   Vec4 planes_[6];
   Vec3 eye_{0.0f};

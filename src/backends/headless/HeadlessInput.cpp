@@ -37,4 +37,6 @@ void HeadlessInput::Poll(std::vector<InputEvent>& events) {
   }
 }
 
+void HeadlessInput::SetPaused(bool paused) { Queue(InputEvent::Kind::ApplicationPause, Vec2(paused ? 1.0f : 0.0f, 0.0f)); }
+
 }  // namespace ch

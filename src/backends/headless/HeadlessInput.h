@@ -19,6 +19,8 @@ class HeadlessInput : public InputSource {
   // Releases where the pointer last was.
   void Release(int pointer = 0);
   void SetKeyboardDirection(Vec2 direction);
+  // The app goes to the background (true) or comes back (false).
+  void SetPaused(bool paused);
   // Ends the current frame of the script: what is queued after reaches a later poll.
   void NextFrame();
   // Nothing is left to deliver.

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MapPrefs.h"
+#include "platform/prefs/MapPrefs.h"
 
 namespace ch {
 

@@ -38,6 +38,15 @@ void LocalAdService::ShowRewardedVideo() {
 
 float LocalAdService::secondsLeft() const { return showing() ? std::max(0.0f, endsAt_ - Time::time()) : 0.0f; }
 
+float LocalAdService::progress() const {
+  if (!showing() || timing_.videoSeconds <= 0) return 0.0f;
+  return std::clamp(1.0f - secondsLeft() / timing_.videoSeconds, 0.0f, 1.0f);
+}
+
+void LocalAdService::Click() {
+  if (showing()) queued_.push_back(Event::Clicked);
+}
+
 void LocalAdService::Close() {
   if (!showing()) return;
   queued_.push_back(Event::Closed);
@@ -70,6 +79,7 @@ void LocalAdService::Deliver() {
   for (Event event : delivering_) {
     switch (event) {
       case Event::Opened: EmitOpened(); break;
+      case Event::Clicked: EmitClicked(kPlacement); break;
       case Event::Rewarded: EmitRewarded(kPlacement); break;
       case Event::Closed: EmitClosed(); break;
     }

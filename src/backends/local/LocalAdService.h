@@ -29,12 +29,16 @@ class LocalAdService final : public AdService, public FrameSystem {
 
   bool showing() const { return state_ == State::Showing; }
   float secondsLeft() const;
+  // How much of the video has played, 0 to 1.
+  float progress() const;
   // Closed before the end: the video pays nothing.
   void Close();
+  // The player tapped the video's call to action: the clicked event follows.
+  void Click();
 
  private:
   enum class State { Uninitialised, Loading, Ready, Showing };
-  enum class Event { Opened, Rewarded, Closed };
+  enum class Event { Opened, Clicked, Rewarded, Closed };
 
   void StartLoading();
   void Advance();

@@ -1,17 +1,16 @@
 #include "backends/recast/RecastNavigation.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <cmath>
 
+#include "platform/Services.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Runtime.h"
 
 namespace ch {
 
 namespace {
-RecastNavigation* active = nullptr;
 
 // Whether the component runs once its scene is awake: SceneBuilt comes before the objects of a
 // loaded scene are activated, so their own active state is not set yet.
@@ -30,17 +29,12 @@ std::vector<T*> SceneComponents() {
 }
 }  // namespace
 
-RecastNavigation::RecastNavigation(NavBuildSettings settings) : settings_(settings) {
-  assert(!active && "only one RecastNavigation may exist");
-  active = this;
-}
+RecastNavigation::RecastNavigation(NavBuildSettings settings) : settings_(settings) {}
 
-RecastNavigation::~RecastNavigation() {
-  crowd_.Clear();
-  active = nullptr;
-}
+RecastNavigation::~RecastNavigation() { crowd_.Clear(); }
 
-RecastNavigation* RecastNavigation::Active() { return active; }
+// Recast is the only navigation the game has, so the installed one is this class.
+RecastNavigation* RecastNavigation::Active() { return static_cast<RecastNavigation*>(Services::Get().navigation); }
 
 void RecastNavigation::SceneBuilt() {
   SceneLeaving();

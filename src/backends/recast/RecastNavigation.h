@@ -5,21 +5,20 @@
 #include "backends/recast/LoadedNavMesh.h"
 #include "backends/recast/NavMeshBuilder.h"
 #include "platform/navigation.h"
-#include "platform/scene/FrameSystem.h"
 
 namespace ch {
 
 // Navigation for the running scene: builds the mesh from the scene's NavFloor, NavObstacle and
 // NavGate components once the scene is built, runs the agents' crowd in every fixed step, and
-// drops both when the scene is left. One per process; the navigation components reach it
-// through Active().
-class RecastNavigation : public FrameSystem {
+// drops both when the scene is left. The navigation components reach the installed one through
+// Active().
+class RecastNavigation : public NavigationWorld {
  public:
   explicit RecastNavigation(NavBuildSettings settings = {});
   ~RecastNavigation() override;
   RecastNavigation(const RecastNavigation&) = delete;
   RecastNavigation& operator=(const RecastNavigation&) = delete;
-  // The live instance, or nullptr when none exists (game-code tests without navigation).
+  // The navigation of the installed Services, or nullptr (game-code tests without navigation).
   static RecastNavigation* Active();
 
   void SceneBuilt() override;

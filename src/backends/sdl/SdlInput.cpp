@@ -31,12 +31,10 @@ void SdlInput::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
       Application::Quit(0);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-        window_.RefitScreen();
+      Window(e.window, events);
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) Application::Quit(0);
-      else if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.ToggleFullscreen();
+      Key(e.key);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -78,6 +76,31 @@ int SdlInput::PointerOf(SDL_FingerID finger, bool claim) {
     return int(i) + 1;
   }
   return -1;
+}
+
+void SdlInput::Window(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.RefitScreen(); return;
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+    default: return;
+  }
+  const bool paused = minimised_ || unfocused_;
+  if (paused == paused_) return;
+  paused_ = paused;
+  events.push_back({InputEvent::Kind::ApplicationPause, Vec2(paused ? 1.0f : 0.0f, 0.0f)});
+}
+
+void SdlInput::Key(const SDL_KeyboardEvent& e) {
+  if (e.keysym.sym == SDLK_ESCAPE) Application::Quit(0);
+  else if (e.keysym.sym == SDLK_F11 && !e.repeat) window_.ToggleFullscreen();
+  else if (e.keysym.sym == SDLK_F3 && !e.repeat && overlayToggle_) overlayToggle_();
 }
 
 void SdlInput::Keyboard(std::vector<InputEvent>& events) {

@@ -27,9 +27,13 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A display no bigger than a phone's (a virtual one for screenshots, a small tablet) is filled
+// whatever its shape; on a bigger one the portrait window keeps its shape.
 Vec2 SdlWindow::FittedSize(const WindowSettings& settings) {
   SDL_Rect usable{0, 0, settings.width, settings.height};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Vec2(float(settings.width), float(settings.height));
+  const int longest = std::max(settings.width, settings.height);
+  if (usable.w <= longest && usable.h <= longest) return Vec2(float(usable.w), float(usable.h));
   float k = std::min({1.0f, float(usable.w) / float(settings.width), float(usable.h) / float(settings.height)});
   return Vec2(std::max(1.0f, float(settings.width) * k), std::max(1.0f, float(settings.height) * k));
 }

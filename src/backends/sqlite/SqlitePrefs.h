@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/MapPrefs.h"
+#include "platform/prefs/MapPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

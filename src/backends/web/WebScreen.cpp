@@ -36,15 +36,13 @@ void WebScreen::Fit() {
   int canvasWidth = 0, canvasHeight = 0;
   emscripten_get_canvas_element_size(kCanvas, &canvasWidth, &canvasHeight);
   if (canvasWidth != width || canvasHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
-  // The screen's origin is its lower left corner.
-  float top = 0, right = 0, bottom = 0, left = 0;
+  SafeInsets insets;
   if (!kept) {
-    top = float(SafeInset(0) * ratio), right = float(SafeInset(1) * ratio);
-    bottom = float(SafeInset(2) * ratio), left = float(SafeInset(3) * ratio);
+    insets = SafeInsets{float(SafeInset(0) * ratio), float(SafeInset(1) * ratio), float(SafeInset(2) * ratio),
+                        float(SafeInset(3) * ratio)};
   }
-  Rect safe{left, bottom, std::max(1.0f, float(width) - left - right), std::max(1.0f, float(height) - top - bottom)};
-  if (Screen::width() != width || Screen::height() != height || !(Screen::safeArea() == safe))
-    Screen::Set(width, height, safe);
+  if (!(Screen::safeInsets() == insets)) Screen::SetSafeInsets(insets);
+  if (Screen::width() != width || Screen::height() != height) Screen::Set(width, height);
 }
 
 }  // namespace ch

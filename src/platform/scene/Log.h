@@ -5,7 +5,11 @@
 
 namespace ch {
 
-// The game's log: stderr and the data directory's crewhunt.log.
+class LogSink;
+
+// The game's log. Each line goes to the log of the installed Services, or, while the table has
+// none (before start-up, after shutdown), to the standard log: stderr and the data directory's
+// crewhunt.log.
 class Log {
  public:
   enum class Level { Info, Warning, Error };
@@ -22,9 +26,12 @@ class Log {
     Write(Level::Error, Join(parts...));
   }
   static void Write(Level level, std::string_view message);
-  // Also append to this file; empty closes it.
+  // The standard log, and its settings: also append to this file (empty closes it), keep info
+  // lines off stderr.
+  static LogSink& Standard();
   static void OpenFile(const std::string& path);
-  static void SetQuiet(bool quiet);  // keep info lines off stderr
+  static void SetQuiet(bool quiet);
+  // Error lines so far, wherever they went.
   static int errorCount();
 
  private:
@@ -34,6 +41,13 @@ class Log {
     (out << ... << parts);
     return out.str();
   }
+};
+
+// Where the log's lines go. Called from any thread that logs (the analytics worker does).
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(Log::Level level, std::string_view message) = 0;
 };
 
 }  // namespace ch

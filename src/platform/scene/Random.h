@@ -3,7 +3,7 @@
 
 namespace ch {
 
-// The game's one seeded random source.
+// The game's one seeded random source: the generator of the installed Services' clock.
 class Random {
  public:
   // Uniform integer in [min, maxExclusive); min when the range is empty.

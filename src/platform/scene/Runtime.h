@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Clock.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/GameObject.h"
@@ -21,10 +22,10 @@ struct RuntimeSettings {
 
 // The scene runtime: owns every scene object, runs the frame loop in a fixed order, loads scenes,
 // runs delayed calls and sequences, keeps time and the random source. One per process.
-class Runtime {
+class Runtime : public Clock {
  public:
   explicit Runtime(RuntimeSettings settings);
-  ~Runtime();
+  ~Runtime() override;
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   static Runtime& Get();
@@ -73,15 +74,15 @@ class Runtime {
   void SendApplicationPause(bool paused);
 
   // Timing and randomness (read through Time and Random).
-  float deltaTime() const { return inFixed_ ? kFixedStep : deltaTime_; }
-  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-  float time() const { return static_cast<float>(time_); }
+  float deltaTime() const override { return inFixed_ ? kFixedStep : deltaTime_; }
+  float unscaledDeltaTime() const override { return unscaledDeltaTime_; }
+  float time() const override { return static_cast<float>(time_); }
   double preciseTime() const { return time_; }
-  long frameCount() const { return frameCount_; }
+  long frameCount() const override { return frameCount_; }
   bool inFixedStep() const { return inFixed_; }
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  std::mt19937_64& random() { return random_; }
+  std::mt19937_64& random() override { return random_; }
   static constexpr float kFixedStep = 0.02f;
 
   // Engine internals used by GameObject and Component.
@@ -113,6 +114,7 @@ class Runtime {
     Sequence::Handle handle;
   };
 
+  void LeaveServices();
   void StartPending();
   void RunFixedSteps(float dt);
   void RunInvokes();

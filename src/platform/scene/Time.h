@@ -2,9 +2,12 @@
 
 namespace ch {
 
-// Frame timing of the running game.
+class Clock;
+
+// Frame timing of the running game, read from the clock of the installed Services.
 class Time {
  public:
+  static Clock& clock();
   static float deltaTime();  // the fixed step inside FixedUpdate
   static float unscaledDeltaTime();
   static float fixedDeltaTime() { return 0.02f; }

@@ -18,6 +18,10 @@ class Transform {
   Vec3 localPosition{0.0f};
   Quat localRotation{1, 0, 0, 0};
   Vec3 localScale{1.0f};
+  // Drawing only: this frame's procedural motion of the object (a bob, a knife swing, a sliding
+  // door panel), applied after the local transform to the object and everything below it. World
+  // positions, colliders and agents never see it.
+  Mat4 motionOffset{1.0f};
 
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const { return parent_; }

@@ -1,0 +1,373 @@
+#include "platform/scene/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/scene/DataError.h"
+#include "engine/scene/SceneLoader.h"
+#include "platform/Services.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/Log.h"
+
+namespace ch {
+
+namespace {
+Runtime* gRuntime = nullptr;
+// Every object ever made gets a generation of its own, so a Ref kept from an earlier object
+// (or an earlier Runtime, as in tests) never matches a later one in the same slot.
+uint32_t gLastGeneration = 0;
+constexpr double kStepEpsilon = 1e-6;
+}  // namespace
+
+Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), random_(settings_.seed) {
+  assert(!gRuntime && "only one Runtime may exist at a time");
+  gRuntime = this;
+  slots_.emplace_back();  // index 0 is never handed out, so a default ObjectId reads as none
+  objects_.reserve(1024);
+  components_.reserve(4096);
+  toStart_.reserve(1024);
+  toDestroy_.reserve(256);
+  invokes_.reserve(256);
+  dueInvokes_.reserve(256);
+  sequences_.reserve(64);
+}
+
+Runtime::~Runtime() {
+  for (GameObject* root : RootObjects()) Destroy(root);
+  FlushDestroyed();
+  for (auto& s : sequences_) s.handle.destroy();
+  gRuntime = nullptr;
+  LeaveServices();
+}
+
+// A table still naming this runtime as its clock would hand Time and Random a dangling clock.
+void Runtime::LeaveServices() {
+  if (Services::Get().clock != this) return;
+  Services table = Services::Get();
+  table.clock = nullptr;
+  Services::Install(table);
+}
+
+Runtime& Runtime::Get() {
+  assert(gRuntime && "no Runtime exists; create one first");
+  return *gRuntime;
+}
+
+bool Runtime::Exists() { return gRuntime != nullptr; }
+
+void Runtime::AddSystem(FrameSystem* system) { systems_.push_back(system); }
+
+void Runtime::RemoveSystem(FrameSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+GameObject* Runtime::Lookup(ObjectId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.generation = ++gLastGeneration;
+  slot.object.reset(new GameObject());
+  GameObject* object = slot.object.get();
+  object->id_ = ObjectId{index, slot.generation};
+  object->name = std::move(name);
+  objects_.push_back(object);
+  if (parent) object->transform_.SetParent(parent, false);
+  if (building_ == 0) object->RefreshActivation();
+  return object;
+}
+
+void Runtime::AdoptComponent(Component* component) { components_.push_back(component); }
+
+void Runtime::Awaken(Component* c) {
+  if (building_ > 0 || c->gameObject().destroyed()) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->gameObject().destroyed()) return;
+  }
+  if (c->enabled_ && c->gameObject().activeInHierarchy() && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    toStart_.push_back(c);
+  }
+}
+
+void Runtime::Destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyed_ = true;
+    for (int i = 0; i < o->transform_.childCount(); ++i) stack.push_back(&o->transform_.GetChild(i)->gameObject());
+  }
+  toDestroy_.push_back(object);
+}
+
+void Runtime::KeepAcrossLoads(GameObject* object) {
+  Transform* t = &object->transform();
+  while (t->parent()) t = t->parent();
+  t->gameObject().keptAcrossLoads_ = true;
+}
+
+std::vector<GameObject*> Runtime::RootObjects() const {
+  std::vector<GameObject*> roots;
+  for (GameObject* o : objects_)
+    if (!o->transform().parent() && !o->destroyed()) roots.push_back(o);
+  return roots;
+}
+
+GameObject* Runtime::Find(std::string_view name) const {
+  for (GameObject* o : objects_)
+    if (o->activeInHierarchy() && o->name == name) return o;
+  return nullptr;
+}
+
+GameObject* Runtime::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
+  ++building_;
+  GameObject* root = nullptr;
+  try {
+    root = SceneLoader::BuildTemplate(*this, objectTemplate, parent);
+  } catch (const DataError& e) {
+    --building_;
+    Log::Error(e.what());
+    return nullptr;
+  }
+  --building_;
+  Activate({root});
+  return root;
+}
+
+void Runtime::Activate(const std::vector<GameObject*>& roots) {
+  for (GameObject* root : roots) root->RefreshActivation();
+}
+
+// ---- frame loop ----
+
+void Runtime::RunFrame(float dt) {
+  ++frameCount_;
+  deltaTime_ = dt;
+  unscaledDeltaTime_ = dt;
+  time_ += dt;
+  for (FrameSystem* s : systems_) s->BeginFrame();
+  StartPending();
+  RunFixedSteps(dt);
+  ForEachRunning([](Component* c) { c->Update(); });
+  RunInvokes();
+  RunSequences();
+  for (FrameSystem* s : systems_) s->AdvanceTweens(dt);
+  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  for (FrameSystem* s : systems_) s->Draw();
+  ForEachRunning([](Component* c) { c->OnGUI(); });
+  for (FrameSystem* s : systems_) s->EndDraw();
+  FlushDestroyed();
+  if (hasPendingScene_) LoadPendingScene();
+}
+
+template <class Hook>
+void Runtime::ForEachRunning(Hook hook) {
+  // Components added during the pass have not started yet, so the pass stops at the old end.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) hook(c);
+  }
+}
+
+void Runtime::StartPending() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < toStart_.size(); ++i) {
+    Component* c = toStart_[i];
+    if (c->gameObject().destroyed()) continue;
+    if (!c->isActiveAndEnabled()) {
+      toStart_[kept++] = c;
+      continue;
+    }
+    c->started_ = true;
+    c->startQueued_ = false;
+    c->Start();
+  }
+  toStart_.resize(kept);
+}
+
+void Runtime::RunFixedSteps(float dt) {
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ + kStepEpsilon >= kFixedStep) {
+    fixedAccumulator_ -= kFixedStep;
+    inFixed_ = true;
+    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    for (FrameSystem* s : systems_) s->FixedStep(kFixedStep);
+    inFixed_ = false;
+  }
+}
+
+void Runtime::ScheduleInvoke(Component* owner, std::string_view method, float delay) {
+  auto& table = owner->invokables_;
+  auto it = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == method; });
+  assert(it != table.end() && "Invoke of a method the component did not register with RegisterInvoke");
+  if (it == table.end()) {
+    Log::Error("Invoke: ", owner->typeName(), " has no method \"", method, "\" registered");
+    return;
+  }
+  invokes_.push_back({owner, owner->gameObject().id(), static_cast<std::size_t>(it - table.begin()), time_ + delay});
+}
+
+void Runtime::CancelInvokes(Component* owner) {
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) { return p.owner == owner; }),
+                 invokes_.end());
+}
+
+void Runtime::RunInvokes() {
+  // Due calls leave the queue before any runs; calls scheduled meanwhile wait for a later frame.
+  dueInvokes_.clear();
+  std::size_t kept = 0;
+  for (const PendingInvoke& p : invokes_) {
+    GameObject* owner = Lookup(p.ownerId);
+    if (!owner || owner->destroyed()) continue;
+    if (p.due <= time_ + kStepEpsilon) dueInvokes_.push_back(p);
+    else invokes_[kept++] = p;
+  }
+  invokes_.resize(kept);
+  for (const PendingInvoke& p : dueInvokes_) {
+    GameObject* owner = Lookup(p.ownerId);
+    if (owner && !owner->destroyed()) p.owner->invokables_[p.method].second();
+  }
+}
+
+void Runtime::StartSequence(Component* owner, Sequence sequence) {
+  Sequence::Handle h = sequence.release();
+  if (!h) return;
+  h.resume();
+  if (h.done()) {
+    h.destroy();
+    return;
+  }
+  sequences_.push_back({owner, owner->gameObject().id(), h});
+}
+
+void Runtime::RunSequences() {
+  const std::size_t n = sequences_.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < sequences_.size(); ++i) {
+    RunningSequence s = sequences_[i];
+    GameObject* owner = Lookup(s.ownerId);
+    bool alive = owner && !owner->destroyed() && owner->activeInHierarchy();
+    if (alive && i < n) {
+      auto& promise = s.handle.promise();
+      bool due = promise.resumeFrame > 0 ? frameCount_ >= promise.resumeFrame : time_ + kStepEpsilon >= promise.resumeAt;
+      if (due) s.handle.resume();
+    }
+    if (!alive || s.handle.done()) {
+      s.handle.destroy();
+      continue;
+    }
+    sequences_[kept++] = s;
+  }
+  sequences_.resize(kept);
+}
+
+// ---- destruction and scenes ----
+
+void Runtime::FlushDestroyed() {
+  if (toDestroy_.empty()) return;
+  std::vector<GameObject*> batch;
+  batch.swap(toDestroy_);
+  for (GameObject* root : batch) DestroyNow(root);
+  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), nullptr), toStart_.end());
+  // OnDestroy may destroy more objects; they go in this same flush.
+  if (!toDestroy_.empty()) FlushDestroyed();
+}
+
+void Runtime::DestroyNow(GameObject* root) {
+  if (Lookup(root->id()) != root) return;  // already gone with an earlier root
+  while (root->transform().childCount() > 0) DestroyNow(&root->transform().GetChild(root->transform().childCount() - 1)->gameObject());
+  for (const auto& c : root->components_) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+  }
+  for (const auto& c : root->components_) {
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    std::replace(toStart_.begin(), toStart_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  if (Transform* parent = root->transform().parent()) parent->DetachChild(&root->transform());
+  std::replace(objects_.begin(), objects_.end(), root, static_cast<GameObject*>(nullptr));
+  Slot& slot = slots_[root->id().index];
+  slot.generation = 0;
+  std::unique_ptr<GameObject> dying = std::move(slot.object);
+  freeSlots_.push_back(root->id().index);
+}
+
+void Runtime::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+  hasPendingScene_ = true;
+}
+
+void Runtime::UnloadScene() {
+  for (FrameSystem* s : systems_) s->SceneLeaving();
+  for (GameObject* root : RootObjects())
+    if (!root->keptAcrossLoads()) Destroy(root);
+  FlushDestroyed();
+}
+
+void Runtime::LoadPendingScene() {
+  hasPendingScene_ = false;
+  if (!LoadSceneNow(pendingScene_)) RequestQuit(1);
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+  auto begin = std::chrono::steady_clock::now();
+  UnloadScene();
+  std::vector<GameObject*> roots;
+  ++building_;
+  try {
+    roots = SceneLoader::BuildScene(*this, name);
+  } catch (const DataError& e) {
+    --building_;
+    Log::Error(e.what());
+    FlushDestroyed();
+    return false;
+  }
+  --building_;
+  sceneName_ = name;
+  ++scenesLoaded_;
+  for (FrameSystem* s : systems_) s->SceneBuilt();
+  Activate(roots);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  Log::Info("scene ", name, " loaded in ", static_cast<long>(ms + 0.5), " ms");
+  return true;
+}
+
+void Runtime::ReleaseMemory() {
+  AssetStore::Get().ReleaseUnused();
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+}
+
+double SequenceNow() { return Runtime::Get().preciseTime(); }
+long SequenceFrame() { return Runtime::Get().frameCount(); }
+
+}  // namespace ch

@@ -1,0 +1,58 @@
+#include "engine/ui/CanvasRegistry.h"
+
+namespace ch {
+
+CH_REGISTER_COMPONENT(Canvas);
+
+namespace {
+long gCanvasesMade = 0;
+}  // namespace
+
+Canvas::Canvas() : creationOrder_(++gCanvasesMade) {}
+
+Canvas::~Canvas() { CanvasRegistry::Remove(this); }
+
+void Canvas::OnEnable() { CanvasRegistry::Add(this); }
+
+void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
+
+const std::vector<const Canvas*>& Canvas::ShownTopmostFirst() { return CanvasRegistry::TopmostFirst(); }
+
+const Canvas* Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (const auto* outer = t->gameObject().GetComponent<Canvas>()) root = outer;
+  return root;
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == Mode::WorldSpace) return 1.0f;
+  const auto* scaler = root->GetComponent<CanvasScaler>();
+  return scaler ? scaler->ScaleFactor(Screen::width(), Screen::height()) : 1.0f;
+}
+
+Vec2 Canvas::size() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == Mode::WorldSpace) return root->worldSize;
+  return Vec2(float(Screen::width()), float(Screen::height())) / scaleFactor();
+}
+
+Camera* Canvas::eventCamera() const {
+  if (Camera* camera = worldCamera.get()) return camera;
+  return Camera::main();
+}
+
+void Canvas::ReadFields(FieldReader& fields) {
+  fields.Optional("renderMode", renderMode);
+  if (renderMode != Mode::ScreenSpace && renderMode != Mode::WorldSpace)
+    fields.Reject("must be 0 (screen space) or 1 (world space)");
+  fields.Optional("sortingOrder", sortingOrder);
+  fields.Optional("worldCamera", worldCamera);
+  fields.Optional("worldSize", worldSize);
+  if (!(worldSize.x > 0 && worldSize.y > 0)) fields.Reject("must be above 0 in both directions");
+  fields.Optional("worldScale", worldScale);
+  if (!(worldScale > 0)) fields.Reject("must be above 0");
+}
+
+}  // namespace ch

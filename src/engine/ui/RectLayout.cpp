@@ -1,0 +1,32 @@
+#include "engine/ui/RectLayout.h"
+
+namespace ch {
+
+UiPlace RectLayout::PlaceOf(const GameObject& object) {
+  const auto* canvas = object.GetComponent<Canvas>();
+  if (canvas && canvas->isRootCanvas()) return UiPlace::OfRoot(*canvas);
+  const Transform* parent = object.transform().parent();
+  return (parent ? PlaceOf(parent->gameObject()) : UiPlace{}).Child(object);
+}
+
+const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
+  const Canvas* root = nullptr;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+  return root;
+}
+
+void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root)); }
+
+void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
+  const Transform& t = parent.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    GameObject& child = t.GetChild(i)->gameObject();
+    if (child.destroyed()) continue;
+    auto* rect = child.GetComponent<RectTransform>();
+    if (rect) rect->Sync(place.local);
+    SyncChildren(child, place.Child(child, rect));
+  }
+}
+
+}  // namespace ch

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/ui.h"
+
+namespace ch {
+
+// The layout rules of ui.h applied to the hierarchy.
+class RectLayout {
+ public:
+  // Walks up to the root canvas. An element outside every canvas lies in an empty rectangle at
+  // its topmost ancestor's origin.
+  static UiPlace PlaceOf(const GameObject& object);
+  // The outermost canvas on the object or above it, or nullptr.
+  static const Canvas* RootCanvasOf(const GameObject& object);
+  // Brings every element under a root canvas, shown or hidden, in line with its Transform.
+  static void Sync(const Canvas& root);
+
+ private:
+  static void SyncChildren(const GameObject& parent, const UiPlace& place);
+};
+
+}  // namespace ch

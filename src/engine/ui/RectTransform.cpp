@@ -1,0 +1,111 @@
+#include "engine/ui/RectLayout.h"
+
+namespace ch {
+
+CH_REGISTER_COMPONENT(RectTransform);
+
+// Moves of the Transform since the layout last wrote it (tweens, re-parenting) count as moves of
+// the element until they are folded into the offsets.
+Vec2 RectTransform::PendingMove() const {
+  return synced_ ? Vec2(transform().localPosition) - written_ : Vec2(0.0f);
+}
+
+Vec2 RectTransform::anchoredPosition() const { return offsetMin + sizeDelta() * pivot + PendingMove(); }
+
+void RectTransform::SetOffsets(Vec2 anchored, Vec2 size) {
+  offsetMin = anchored - size * pivot;
+  offsetMax = offsetMin + size;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+  FoldMove();
+  SetOffsets(p, sizeDelta());
+  WriteLocalPosition(ParentRect());
+}
+
+void RectTransform::SetSizeDelta(Vec2 size) {
+  FoldMove();
+  SetOffsets(anchoredPosition(), size);
+  WriteLocalPosition(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+  Vec2 size = Vec2(parentRect.width, parentRect.height) * (anchorMax - anchorMin) + sizeDelta();
+  return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+  Vec2 reference = Vec2(parentRect.x, parentRect.y) +
+                   Vec2(parentRect.width, parentRect.height) * glm::mix(anchorMin, anchorMax, pivot);
+  return reference + anchoredPosition();
+}
+
+Rect RectTransform::rect() const {
+  if (canvas() && canvas()->isRootCanvas()) return UiPlace::OfRoot(*canvas()).local;
+  return RectIn(ParentRect());
+}
+
+Rect RectTransform::canvasRect() const { return RectLayout::PlaceOf(gameObject()).canvasRect(); }
+
+void RectTransform::Sync(const Rect& parentRect) {
+  FoldMove();
+  WriteLocalPosition(parentRect);
+}
+
+void RectTransform::FoldMove() {
+  Vec2 move = PendingMove();
+  offsetMin += move;
+  offsetMax += move;
+  written_ += move;
+}
+
+void RectTransform::WriteLocalPosition(const Rect& parentRect) {
+  Vec2 p = LocalPositionIn(parentRect);
+  transform().localPosition.x = p.x;
+  transform().localPosition.y = p.y;
+  written_ = p;
+  synced_ = true;
+}
+
+Rect RectTransform::ParentRect() const {
+  const Transform* parent = transform().parent();
+  return parent ? RectLayout::PlaceOf(parent->gameObject()).local : Rect{};
+}
+
+void RectTransform::RefreshParts() const {
+  if (partsSeen_ == gameObject().components().size()) return;
+  partsSeen_ = gameObject().components().size();
+  graphic_ = GetComponent<Graphic>();
+  selectable_ = GetComponent<Selectable>();
+  canvas_ = GetComponent<Canvas>();
+}
+
+Graphic* RectTransform::graphic() const {
+  RefreshParts();
+  return graphic_;
+}
+
+Selectable* RectTransform::selectable() const {
+  RefreshParts();
+  return selectable_;
+}
+
+Canvas* RectTransform::canvas() const {
+  RefreshParts();
+  return canvas_;
+}
+
+void RectTransform::ReadFields(FieldReader& fields) {
+  fields.Optional("anchorMin", anchorMin);
+  fields.Optional("anchorMax", anchorMax);
+  if (anchorMin.x > anchorMax.x || anchorMin.y > anchorMax.y) fields.Reject("must not lie left of or below anchorMin");
+  fields.Optional("pivot", pivot);
+  fields.Optional("offsetMin", offsetMin);
+  fields.Optional("offsetMax", offsetMax);
+  Vec2 size = sizeDelta();
+  if (fields.Optional("sizeDelta", size)) SetOffsets(offsetMin + sizeDelta() * pivot, size);
+  Vec2 anchored{0.0f};
+  if (fields.Optional("anchoredPosition", anchored)) SetOffsets(anchored, sizeDelta());
+}
+
+}  // namespace ch

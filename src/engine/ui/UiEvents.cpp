@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "engine/ui/CanvasRegistry.h"
+#include "engine/ui/UiRaycaster.h"
+#include "platform/input.h"
+
+namespace ch {
+
+namespace {
+void SyncCanvases() {
+  for (const Canvas* canvas : CanvasRegistry::enabled())
+    if (canvas->isRootCanvas()) RectLayout::Sync(*canvas);
+}
+
+const Canvas* RootOf(const Selectable& widget) { return RectLayout::RootCanvasOf(widget.gameObject()); }
+}  // namespace
+
+// Each pointer presses, drags and releases on its own, so a thumb held on one control does not
+// block a tap elsewhere.
+void UiEvents::BeginFrame() {
+  SyncCanvases();
+  const InputSystem* input = InputSystem::current();
+  if (!input) return;
+  for (const PointerState& pointer : input->state().pointers) Follow(pointer);
+  std::erase_if(presses_, [](const Press& press) { return !press.widget; });
+}
+
+void UiEvents::Follow(const PointerState& pointer) {
+  Ref<Selectable>& pressed = PressedBy(pointer.id);
+  if (pointer.down) {
+    pressed = nullptr;  // released and pressed again within the frame: the earlier press lapses
+    PressAt(pressed, pointer.pressPosition);
+    if (!pointer.held) {
+      ReleaseAt(pressed, pointer.position);
+      return;
+    }
+  } else if (pointer.up) {
+    ReleaseAt(pressed, pointer.position);
+    return;
+  }
+  if (pointer.held) DragTo(pressed, pointer.position);
+}
+
+Ref<Selectable>& UiEvents::PressedBy(int pointer) {
+  for (Press& press : presses_)
+    if (press.pointer == pointer) return press.widget;
+  return presses_.emplace_back(Press{pointer, nullptr}).widget;
+}
+
+void UiEvents::Draw() { SyncCanvases(); }
+
+void UiEvents::SceneLeaving() { presses_.clear(); }
+
+void UiEvents::PressAt(Ref<Selectable>& pressed, Vec2 screenPoint) {
+  UiHit hit = UiRaycaster::Raycast(screenPoint);
+  if (!hit.widget || !hit.widget->interactable) return;
+  pressed = hit.widget;
+  hit.widget->OnPointerPress(hit.canvasPoint);
+}
+
+void UiEvents::DragTo(const Ref<Selectable>& pressed, Vec2 screenPoint) {
+  Selectable* widget = pressed.get();
+  if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
+  const Canvas* root = RootOf(*widget);
+  Vec2 point;
+  float distance = 0;
+  if (root && UiRaycaster::CanvasPoint(*root, screenPoint, point, distance)) widget->OnPointerDrag(point);
+}
+
+void UiEvents::ReleaseAt(Ref<Selectable>& pressed, Vec2 screenPoint) {
+  Selectable* widget = pressed.get();
+  pressed = nullptr;
+  if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
+  if (UiRaycaster::Raycast(screenPoint).widget == widget) widget->OnPointerClick();
+}
+
+bool UiEvents::PointerOverUi() {
+  const InputSystem* input = InputSystem::current();
+  if (!input) return false;
+  const InputState& s = input->state();
+  return InteractableAt(s.pointerDown ? s.pressPosition : s.pointerPosition) != nullptr;
+}
+
+Selectable* UiEvents::InteractableAt(Vec2 screenPoint) {
+  Selectable* widget = UiRaycaster::Raycast(screenPoint).widget;
+  return widget && widget->interactable ? widget : nullptr;
+}
+
+}  // namespace ch

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "PhysicsFixture.h"
+#include "support/CaseName.h"
+
+namespace ch::test {
+namespace {
+
+constexpr int kButtonLayer = 5;
+constexpr int kWallLayer = 3;
+const Ray kForward{Vec3(0.0f), Vec3(0, 0, 1)};
+
+class Raycast : public PhysicsFixture {
+ protected:
+  // A unit box (or sphere trigger) straight ahead at `distance`.
+  Collider* Ahead(const std::string& name, float distance, int layer, bool trigger = false,
+                  const std::string& tag = "") {
+    GameObject* o = Object(name, Vec3(0, 0, distance), nullptr, tag.empty() ? name : tag);
+    o->layer = layer;
+    return trigger ? static_cast<Collider*>(Sphere(o, 0.5f, true)) : Box(o, Vec3(1.0f));
+  }
+  // The tag of what the ray hits, or "" for nothing.
+  std::string HitTag(int mask, float maxDistance = 100.0f, QueryTriggers triggers = QueryTriggers::Collide,
+                     const Ray& ray = kForward) {
+    RaycastHit hit;
+    return Physics::Raycast(ray, maxDistance, mask, hit, triggers) ? hit.collider->gameObject().tag : "";
+  }
+};
+
+struct ReachCase {
+  float distance;
+  bool hit;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.distance << (c.hit ? "Hits" : "Misses"); }
+
+class RaycastReach : public Raycast, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(RaycastReach, HitsTheTaggedButtonOnlyWithinAHundredUnits) {
+  Ahead("Button", GetParam().distance, kButtonLayer, false, "ButtonKill");
+  Frames(2);
+  RaycastHit hit;
+  bool found = Physics::Raycast(kForward, 100.0f, 1 << kButtonLayer, hit);
+  ASSERT_EQ(found, GetParam().hit);
+  if (!found) return;
+  EXPECT_EQ(hit.collider->gameObject().tag, "ButtonKill");
+  // Bullet's ray cast stops within about 1e-4 of the way: a centimetre at 100 units.
+  EXPECT_NEAR(hit.distance, GetParam().distance - 0.5f, 0.01f);
+  EXPECT_NEAR(hit.point.z, GetParam().distance - 0.5f, 0.01f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, RaycastReach,
+                         ::testing::Values(ReachCase{10.0f, true}, ReachCase{99.0f, true}, ReachCase{120.0f, false}),
+                         CaseName());
+
+struct MaskCase {
+  const char* name;
+  int mask;
+  const char* expected;  // tag hit, "" for none
+};
+
+class RaycastMask : public Raycast, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(RaycastMask, SkipsCollidersOutsideTheMask) {
+  Ahead("Wall", 5.0f, kWallLayer);
+  Ahead("Button", 10.0f, kButtonLayer);
+  Frames(2);
+  EXPECT_EQ(HitTag(GetParam().mask), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, RaycastMask,
+                         ::testing::Values(MaskCase{"Everything", Physics::kAllLayers, "Wall"},
+                                           MaskCase{"ButtonsOnly", 1 << kButtonLayer, "Button"},
+                                           MaskCase{"WallsOnly", 1 << kWallLayer, "Wall"},
+                                           MaskCase{"ButtonsAndWalls", (1 << kButtonLayer) | (1 << kWallLayer), "Wall"},
+                                           MaskCase{"Neither", 1 << 7, ""}),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Raycast, HitsTriggersUnlessToldToIgnoreThem) {
+  Ahead("Trigger", 5.0f, 0, true);
+  Ahead("Wall", 10.0f, 0);
+  Frames(2);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "Trigger");
+  EXPECT_EQ(HitTag(Physics::kAllLayers, 100.0f, QueryTriggers::Ignore), "Wall");
+}
+
+TEST_F(Raycast, JudgesEachChildOfABodyByItsOwnLayer) {
+  GameObject* crewmate = Object("Crewmate", Vec3(0, 0, 10), nullptr, "Crewmate");
+  Body(crewmate, true);
+  Capsule(crewmate, 0.3f, 1.8f);
+  GameObject* button = Object("Button", Vec3(0, 0, -1), crewmate, "ButtonKill");
+  button->layer = kButtonLayer;
+  Box(button, Vec3(0.5f));
+  Frames(2);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "ButtonKill") << "the button stands in front of the capsule";
+  EXPECT_EQ(HitTag(1 << 0), "Crewmate");
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, 1 << kButtonLayer, hit));
+  EXPECT_EQ(hit.rigidbody(), crewmate->GetComponent<Rigidbody>());
+}
+
+TEST_F(Raycast, SeesObjectsWhereTheyAreNow) {
+  Collider* button = Ahead("Button", 10.0f, 0);
+  Frames(2);
+  button->transform().localPosition = Vec3(20, 0, 10);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "") << "moved out of the way since the last step";
+  Ahead("Late", 30.0f, 0);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "Late") << "added since the last step";
+}
+
+TEST_F(Raycast, IgnoresTheColliderItStartsIn) {
+  Ahead("Around", 0.0f, 0);
+  Ahead("Wall", 10.0f, 0);
+  Frames(2);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "Wall");
+}
+
+TEST_F(Raycast, DisabledColliderIsNotHit) {
+  Collider* button = Ahead("Button", 10.0f, 0);
+  Frames(2);
+  button->SetEnabled(false);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "");
+}
+
+}  // namespace
+}  // namespace ch::test
