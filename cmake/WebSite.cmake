@@ -11,7 +11,9 @@ target_link_libraries(ch_app PUBLIC ch_web)
 target_compile_definitions(ch_app PUBLIC CREWHUNT_WEB=1)
 target_link_libraries(crewhunt PRIVATE ch_web)
 set_target_properties(crewhunt PROPERTIES SUFFIX ".js")
-set_property(TARGET crewhunt APPEND PROPERTY LINK_DEPENDS ${CH_WEB_SOURCE}/pre.js)
+# What the link packs or pastes in: a change to any of it links again.
+file(GLOB_RECURSE ch_web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_property(TARGET crewhunt APPEND PROPERTY LINK_DEPENDS ${CH_WEB_SOURCE}/pre.js ${CH_WEB_FONT} ${ch_web_content})
 target_link_options(crewhunt PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2

@@ -243,13 +243,15 @@ test("autoplay wins levels 1 and 2 as the native build does, and a reload shows 
   const { context, page, log } = await openPhone();
   await page.goto(base + "?autoplay&levels=2&seed=1");
   await waitForLine(log, /level 1 won/, 120000);
-  // The win popup is up until the bot goes on to level 2: the last picture before that shows it.
-  let last = null;
+  // The win popup is up until the bot goes on to level 2: the picture before the last one taken
+  // before that (the last may already show level 2, its line not yet read) shows it.
+  const pictures = [];
   while (!log.lines.some((l) => /scene Level_2 loaded/.test(l))) {
-    last = await page.screenshot();
+    pictures.push(await page.screenshot());
+    if (pictures.length > 2) pictures.shift();
     await page.waitForTimeout(250);
   }
-  if (last) fs.writeFileSync(path.join(shots, "win.png"), last);
+  if (pictures.length > 0) fs.writeFileSync(path.join(shots, "win.png"), pictures[0]);
   await waitForLine(log, /^\s*2\s+(won|lost)\b/, 150000);
   assert.deepStrictEqual(rows(log.lines), expected);
   // The save is written back to IndexedDB after each commit; let the last one land.
