@@ -30,6 +30,10 @@ int WebSession::Start() {
   std::string error;
   // The bot plays on the screen a headless run has, so a run in the page plays as a headless one.
   if (options_.autoplay) screen_.KeepSize(Screen::width(), Screen::height());
+  if (options_.safeArea) {
+    const auto& [top, right, bottom, left] = *options_.safeArea;
+    screen_.KeepInsets(SafeInsets{float(top), float(right), float(bottom), float(left)});
+  }
   WindowSettings settings;
   settings.gles = true;
   settings.resizable = false;  // WebScreen keeps the canvas's size

@@ -27,6 +27,8 @@ void WebScreen::KeepSize(int width, int height) {
   ShowWhole();
 }
 
+void WebScreen::KeepInsets(SafeInsets insets) { keptInsets_ = insets; }
+
 void WebScreen::Fit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -36,8 +38,8 @@ void WebScreen::Fit() {
   int canvasWidth = 0, canvasHeight = 0;
   emscripten_get_canvas_element_size(kCanvas, &canvasWidth, &canvasHeight);
   if (canvasWidth != width || canvasHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
-  SafeInsets insets;
-  if (!kept) {
+  SafeInsets insets = keptInsets_.value_or(SafeInsets{});
+  if (!kept && !keptInsets_) {
     insets = SafeInsets{float(SafeInset(0) * ratio), float(SafeInset(1) * ratio), float(SafeInset(2) * ratio),
                         float(SafeInset(3) * ratio)};
   }
