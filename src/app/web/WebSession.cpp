@@ -27,7 +27,14 @@ WebSession::~WebSession() {
 }
 
 int WebSession::Start() {
-  std::string error;
+  if (!OpenCanvas()) return 1;
+  MakePlatform();
+  if (!DeploymentSettings::Load() || !platform_->runtime().LoadSceneNow("Loading")) return 1;
+  last_ = Clock::now();
+  return 0;
+}
+
+bool WebSession::OpenCanvas() {
   // The bot plays on the screen a headless run has, so a run in the page plays as a headless one.
   if (options_.autoplay) screen_.KeepSize(Screen::width(), Screen::height());
   if (options_.safeArea) {
@@ -37,30 +44,28 @@ int WebSession::Start() {
   WindowSettings settings;
   settings.gles = true;
   settings.resizable = false;  // WebScreen keeps the canvas's size
-  if (!SdlWindow::DisplayAvailable(error) || !window_.Open(settings, error)) {
-    std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
-    return 1;
+  std::string error;
+  bool ready = SdlWindow::DisplayAvailable(error) && window_.Open(settings, error);
+  if (ready) {
+    screen_.Fit();
+    ProceduralContent::Build(contentDir_);
+    ready = renderer_.Init(Strings::AllCharacters(contentDir_), error);
   }
-  screen_.Fit();
-  ProceduralContent::Build(contentDir_);
-  if (!renderer_.Init(Strings::AllCharacters(contentDir_), error)) {
-    std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
-    return 1;
-  }
+  if (!ready) std::fprintf(stderr, "crewhunt: %s\n", error.c_str());
+  return ready;
+}
+
+void WebSession::MakePlatform() {
   audio_ = std::make_unique<SdlAudio>(SdlAudio::Start::Later);
   input_ = std::make_unique<SdlInput>(window_);
   InputSource& pointer = options_.autoplay ? static_cast<InputSource&>(bot_) : *input_;
-  platform_ = std::make_unique<Platform>(
-      dataDir_, contentDir_, options_.seed,
-      PlatformDevices{pointer, *audio_, opener_, {&motion_, &renderer_, &window_}});
+  platform_ = std::make_unique<Platform>(dataDir_, contentDir_, options_.seed,
+                                         PlatformDevices{pointer, *audio_, opener_, {&motion_, &renderer_, &window_}});
   adPanel_ = std::make_unique<AdPanel>(platform_->ads());
   platform_->runtime().AddSystem(adPanel_.get());
   platform_->prefs().OnCommitted(&WebStorage::Persist);
   WebStorage::Persist();  // a damaged store moved aside at start is kept aside
   visibility_ = std::make_unique<WebVisibility>([this](bool hidden) { PageHidden(hidden); });
-  if (!DeploymentSettings::Load() || !platform_->runtime().LoadSceneNow("Loading")) return 1;
-  last_ = Clock::now();
-  return 0;
 }
 
 // With the bot playing, frames keep the headless 1/60 s so a run in the page plays as a headless one.

@@ -37,6 +37,9 @@ class WebSession {
 
  private:
   using Clock = std::chrono::steady_clock;
+  // The canvas, the procedural content and the renderer; false with one message printed.
+  bool OpenCanvas();
+  void MakePlatform();
   float FrameSeconds();
   void StartSound();
   void PageHidden(bool hidden);
