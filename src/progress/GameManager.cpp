@@ -313,6 +313,9 @@ Texture* GameManager::GetTexture(int _index) const {
   return nullptr;
 }
 
-void GameManager::StartGame() { gameState = GameState::Running; }
+void GameManager::StartGame() {
+  gameState = GameState::Running;
+  Log::Info("level ", currentLevel, " running");
+}
 
 }  // namespace ch

@@ -101,6 +101,7 @@ void SqlitePrefs::Flush() {
     return;
   }
   pending_.clear();
+  if (committed_) committed_();
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {

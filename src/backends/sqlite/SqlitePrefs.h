@@ -39,6 +39,9 @@ class SqlitePrefs final : public MapPrefs {
   void DeleteKey(const std::string& key) override;
   void Flush() override;
 
+  // Runs after each flush that reached the file (the browser writes its files back then).
+  void OnCommitted(std::function<void()> committed) { committed_ = std::move(committed); }
+
   // True while changes wait for a flush, or after a flush that failed to reach the file.
   bool hasUnsavedChanges() const { return !pending_.empty(); }
   // False when the file could not be opened (reported at construction): nothing is saved.
@@ -78,6 +81,7 @@ class SqlitePrefs final : public MapPrefs {
   std::set<std::string, std::less<>> otherKinds_;
   // Changes since the last flush: a value to store, or none to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  std::function<void()> committed_;
 };
 
 }  // namespace ch
