@@ -19,8 +19,10 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
 }
 
 RectTransform* RectLayout::RectOf(const GameObject& object) {
-  for (const auto& c : object.components())
-    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+  for (const auto& c : object.components()) {
+    Component& component = *c;
+    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+  }
   return nullptr;
 }
 
