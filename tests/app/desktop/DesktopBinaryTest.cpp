@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/bot/ContentFolder.h"
-
 namespace {
 
 bool OnPath(const std::string& program) {
@@ -60,8 +58,7 @@ TEST(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
 }
 
 // A run that ends on its own before any --seconds (the bot's last level here) still saves the
-// last frame it drew. The level is a small one the bot wins within a second, so the window
-// draws a few dozen frames rather than a whole shipped level.
+// last frame it drew.
 TEST(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
   if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
     GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
@@ -69,12 +66,9 @@ TEST(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string shot = (dir / "last.png").string();
-  const ch::test::ContentFolder content(dir / "content");
-  content.PutLevel(1, "closed_door");
   std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" +
                         std::string(CH_BINARY) + "' --autoplay --levels 1 --lang zh --screenshot '" + shot +
-                        "' --content '" + content.path().string() + "' --data-dir '" + (dir / "data").string() +
-                        "' >/dev/null 2>&1";
+                        "' --data-dir '" + (dir / "data").string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int width = 0, height = 0, channels = 0;
   unsigned char* rgb = stbi_load(shot.c_str(), &width, &height, &channels, 3);
