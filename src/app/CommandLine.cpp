@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -12,11 +13,11 @@ const char* CommandLine::Usage() {
          "       crewhunt prefs list|get KEY|set KEY TEXT|set-int KEY N|delete KEY [--data-dir DIR]\n"
          "  --headless        no window; fixed 1/60 s frames\n"
          "  --autoplay        a bot plays the game through the real input path\n"
-         "  --levels N        with --autoplay: stop after N levels played (default 1)\n"
+         "  --levels N        with --autoplay: stop after N levels played, 1 to 1000000 (default 1)\n"
          "  --bot perfect|human with --autoplay: a bot that knows every route (default), or one with a\n"
          "                    person's reactions, aim and knowledge of only what the screen showed\n"
-         "  --seconds S       stop after S seconds of game time\n"
-         "  --seed N          seed of the game's random numbers (default 1)\n"
+         "  --seconds S       stop after S seconds of game time, more than 0 and at most 86400\n"
+         "  --seed N          seed of the game's random numbers, 0 to 18446744073709551615 (default 1)\n"
          "  --data-dir DIR    save data and logs (default $XDG_DATA_HOME/crewhunt or ~/.local/share/crewhunt)\n"
          "  --content DIR     content folder (default: the one beside the binary)\n"
          "  --screenshot FILE save a PNG of the last frame (desktop)\n"
@@ -31,16 +32,28 @@ const char* CommandLine::Usage() {
 namespace {
 
 bool Fail(const std::string& message, int& exitCode) {
-  std::fprintf(stderr, "crewhunt: %s\n%s", message.c_str(), CommandLine::Usage());
+  std::fprintf(stderr, "crewhunt: %s (crewhunt --help lists the options)\n", message.c_str());
   exitCode = 2;
   return false;
 }
 
+constexpr int kMaxLevels = 1000000;
+// One day of game time: longer runs are a typo, and the frame count must stay exact.
+constexpr float kMaxSeconds = 86400.0f;
+
+// The whole text is one number of T; from_chars refuses signs, spaces and values beyond T.
 template <class T>
 bool ParseNumber(const char* text, T& out) {
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
   return ec == std::errc() && ptr == end;
+}
+
+bool ParseLevels(const char* text, int& out) { return text && ParseNumber(text, out) && out >= 1 && out <= kMaxLevels; }
+
+// from_chars reads "nan" and "inf" as numbers; neither is a time.
+bool ParseSeconds(const char* text, float& out) {
+  return text && ParseNumber(text, out) && std::isfinite(out) && out > 0 && out <= kMaxSeconds;
 }
 
 constexpr int kMostInset = 2000;
@@ -100,8 +113,7 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
       out.autoplay = true;
     } else if (flag == "--levels") {
       const char* v = value("levels");
-      if (!v || !ParseNumber(v, out.levels) || out.levels <= 0)
-        return Fail("--levels needs a positive whole number of levels", exitCode);
+      if (!ParseLevels(v, out.levels)) return Fail("--levels needs a whole number from 1 to 1000000", exitCode);
       levelsGiven = true;
     } else if (flag == "--bot") {
       const char* v = value("bot");
@@ -112,11 +124,12 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, int& exitCode) 
     } else if (flag == "--seconds") {
       const char* v = value("seconds");
       float s = 0;
-      if (!v || !ParseNumber(v, s) || s <= 0) return Fail("--seconds needs a positive number of seconds", exitCode);
+      if (!ParseSeconds(v, s)) return Fail("--seconds needs a number of seconds above 0 and at most 86400", exitCode);
       out.seconds = s;
     } else if (flag == "--seed") {
       const char* v = value("seed");
-      if (!v || !ParseNumber(v, out.seed)) return Fail("--seed needs a whole number", exitCode);
+      if (!v || !ParseNumber(v, out.seed))
+        return Fail("--seed needs a whole number from 0 to 18446744073709551615", exitCode);
     } else if (flag == "--data-dir") {
       const char* v = value("data-dir");
       if (!v || !*v) return Fail("--data-dir needs a folder", exitCode);

@@ -7,7 +7,9 @@
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
 #include "app/bot/AutoplayRun.h"
-#ifdef CREWHUNT_DESKTOP
+#if defined(CREWHUNT_WEB)
+#include "app/web/WebRun.h"
+#elif defined(CREWHUNT_DESKTOP)
 #include <dlfcn.h>
 
 #include "app/desktop/DesktopRun.h"
@@ -42,7 +44,9 @@ int RunAutoplay(Runtime& runtime, AutoplayBot& bot, const CommandLine& options, 
 }
 
 int PlayInWindow(const CommandLine& options, const std::string& dataDir, const std::string& contentDir) {
-#ifdef CREWHUNT_DESKTOP
+#if defined(CREWHUNT_WEB)
+  return RunWeb(options, dataDir, contentDir);
+#elif defined(CREWHUNT_DESKTOP)
   const std::string module = Paths::BesideBinary(kDesktopModule);
   // Kept loaded to the end of the process: the window's libraries may still run exit handlers.
   void* desktop = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -4,6 +4,7 @@
 #include "app/Platform.h"
 #include "backends/headless/HeadlessAudio.h"
 #include "backends/headless/HeadlessInput.h"
+#include "backends/local/LocalWebOpener.h"
 
 namespace ch {
 
@@ -15,7 +16,7 @@ class HeadlessPlatform {
   HeadlessPlatform(const std::string& dataDir, const std::string& contentDir, unsigned long long seed,
                    InputSource* pointer = nullptr)
       : platform_(dataDir, contentDir, seed,
-                  PlatformDevices{pointer ? *pointer : input_, audio_, LocalWebOpener::Mode::LogOnly, {}}) {}
+                  PlatformDevices{pointer ? *pointer : input_, audio_, web_, {}}) {}
 
   Runtime& runtime() { return platform_.runtime(); }
   HeadlessInput& input() { return input_; }
@@ -23,6 +24,7 @@ class HeadlessPlatform {
  private:
   HeadlessInput input_;
   HeadlessAudio audio_;
+  LocalWebOpener web_{LocalWebOpener::Mode::LogOnly};
   Platform platform_;  // last, so it goes first
 };
 

@@ -10,6 +10,8 @@ namespace ch {
 class HeapCounter {
  public:
   static std::uint64_t onThisThread();
+  // False in a sanitized build, whose allocator is the sanitizer's: nothing is counted there.
+  static bool counting();
 };
 
 }  // namespace ch

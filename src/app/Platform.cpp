@@ -9,14 +9,13 @@ Platform::Platform(const std::string& dataDir, const std::string& contentDir, un
     : prefs_(SqlitePrefs::FileIn(dataDir)),
       analytics_(dataDir),
       social_(dataDir),
-      web_(devices.web),
       inputSystem_(devices.input) {
   runtime_ = std::make_unique<Runtime>(RuntimeSettings{contentDir, seed});
   Services::Install({.prefs = &prefs_,
                      .ads = &ads_,
                      .analytics = &analytics_,
                      .social = &social_,
-                     .web = &web_,
+                     .web = &devices.web,
                      .audio = &devices.audio,
                      .physics = &physics_,
                      .navigation = &navigation_,

@@ -6,7 +6,6 @@
 #include "backends/local/LocalAdService.h"
 #include "backends/local/LocalAnalyticsService.h"
 #include "backends/local/LocalSocialService.h"
-#include "backends/local/LocalWebOpener.h"
 #include "backends/recast/RecastNavigation.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -14,15 +13,17 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/web.h"
 
 namespace ch {
 
 // What differs between a run in a window and one without: where input comes from, where sound
-// goes, whether addresses really open, and the systems that show the frame (added last, in order).
+// goes, how addresses open (or are only logged), and the systems that show the frame (added
+// last, in order).
 struct PlatformDevices {
   InputSource& input;
   AudioDevice& audio;
-  LocalWebOpener::Mode web;
+  WebOpener& web;
   std::vector<FrameSystem*> presentation;
 };
 
@@ -38,6 +39,7 @@ class Platform {
 
   Runtime& runtime() { return *runtime_; }
   LocalAdService& ads() { return ads_; }
+  SqlitePrefs& prefs() { return prefs_; }
 
  private:
   // Declared first, so it goes last: the analytics worker may still report while its service
@@ -51,7 +53,6 @@ class Platform {
   LocalAdService ads_;
   LocalAnalyticsService analytics_;
   LocalSocialService social_;
-  LocalWebOpener web_;
   InputSystem inputSystem_;
   UiEvents uiEvents_;
   RecastNavigation navigation_;

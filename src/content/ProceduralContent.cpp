@@ -14,6 +14,7 @@
 #include "content/SoundClips.h"
 #include "content/UiSprites.h"
 #include "platform/scene.h"
+#include "platform/scene/Workers.h"
 
 namespace ch {
 
@@ -32,8 +33,8 @@ std::vector<std::unique_ptr<Texture>> MakeSkins() {
 }
 }  // namespace
 
-// The pictures and sounds are made on worker threads from data that nothing changes meanwhile;
-// only this thread touches the asset store.
+// The pictures and sounds are made on worker threads (where the build has threads) from data
+// that nothing changes meanwhile; only this thread touches the asset store.
 double ProceduralContent::Build(const std::string& contentDir) {
   auto start = std::chrono::steady_clock::now();
   MeshLibrary::Build();
@@ -45,10 +46,10 @@ double ProceduralContent::Build(const std::string& contentDir) {
   std::vector<CatalogueItem> petItems = ItemIcons::ReadCatalogue(contentDir, "pets");
   std::vector<CatalogueItem> skinItems = ItemIcons::ReadCatalogue(contentDir, "skins");
 
-  auto ui = std::async(std::launch::async, UiSprites::Paint);
-  auto sounds = std::async(std::launch::async, SoundClips::MakeAll);
-  auto hatPictures = std::async(std::launch::async, [&] { return ItemIcons::Draw("hats", hatItems, hats); });
-  auto petPictures = std::async(std::launch::async, [&] { return ItemIcons::Draw("pets", petItems, pets); });
+  auto ui = std::async(kWorkerLaunch, UiSprites::Paint);
+  auto sounds = std::async(kWorkerLaunch, SoundClips::MakeAll);
+  auto hatPictures = std::async(kWorkerLaunch, [&] { return ItemIcons::Draw("hats", hatItems, hats); });
+  auto petPictures = std::async(kWorkerLaunch, [&] { return ItemIcons::Draw("pets", petItems, pets); });
   std::vector<std::unique_ptr<Texture>> skins = MakeSkins();
   std::vector<const Texture*> skinViews;
   for (const auto& skin : skins) skinViews.push_back(skin.get());

@@ -7,6 +7,7 @@
 #include "platform/rendering.h"
 #include "progress/Constant.h"
 #include "progress/GameManager.h"
+#include "progress/StoredRange.h"
 #include "services/AnalyticsManager.h"
 
 namespace ch {
@@ -80,7 +81,7 @@ void LevelManager::EndLevel(bool _win) {
   LogEnd(_win);
   if (GameObject* controls = GameObject::Find(kControlCanvas)) controls->SetActive(false);
   if (_win) {
-    game.currentLevel += 1;
+    game.currentLevel = kLevelRange.Add(game.currentLevel, 1);
     game.SaveInfo();
     Invoke("ShowWin", kEndDelay);
   } else {

@@ -8,6 +8,8 @@ void WorldButton::ClickKill() {
   if (OnClick) OnClick.Invoke();
 }
 
+// Any finger's press counts (the input step casts each one), so a second finger reaches the
+// button while the first steers.
 void WorldButton::Update() {
   if (TapHitsThisKind()) ClickKill();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Input as game code sees it: the primary pointer (first touch or the mouse) in this frame and a
-// floating on-screen joystick. Positions are screen pixels with the origin at the lower left.
+// Input as game code sees it: the pointers in this frame (one per finger, or the mouse), the
+// primary one among them (the first finger down while none was, or the mouse) and a floating
+// on-screen joystick that the primary pointer drives. Positions are screen pixels with the origin at the lower left.
 // The app installs one InputSource (the desktop window, or a headless script or bot); the
 // InputSystem polls it at the start of every frame and holds that frame's state still for the
 // whole frame, physics steps included.
@@ -38,6 +39,8 @@ struct InputEvent {
   // the background (window minimised or unfocused, page hidden) and 0 when it is back. The
   // components hear it through OnApplicationPause.
   Vec2 value{0.0f};
+  // Which pointer (finger) a pointer event is about; one pointer alone can keep 0.
+  int pointer = 0;
 };
 
 class InputSource {
@@ -47,7 +50,18 @@ class InputSource {
   virtual void Poll(std::vector<InputEvent>& events) = 0;
 };
 
-// One frame's pointer and keyboard state.
+// One pointer that is down, or went up in this frame.
+struct PointerState {
+  int id = 0;
+  bool down = false;  // went down in this frame
+  bool held = false;  // down after this frame's events
+  bool up = false;    // went up in this frame
+  Vec2 position{0.0f};
+  Vec2 pressPosition{0.0f};  // where it went down
+};
+
+// One frame's pointers and keyboard state. The pointer* fields are the primary pointer's; a
+// finger that goes down while another is held is only in `pointers`.
 struct InputState {
   bool pointerDown = false;  // went down in this frame
   bool pointerHeld = false;  // down after this frame's events
@@ -58,6 +72,7 @@ struct InputState {
   Vec2 keyboardDirection{0.0f};
   Vec2 gamepadStick{0.0f};
   unsigned gamepadDown = 0;  // bit per GamepadButton that went down in this frame
+  std::vector<PointerState> pointers;  // in the order they went down, the primary one included
 };
 
 // Something in the 3D world that a press taps (a world button): the collider its object carries
@@ -102,17 +117,22 @@ class InputSystem : public FrameSystem {
   static InputSystem* current();
 
  private:
+  void StartFrame();
   void Apply(const InputEvent& event);
   // The world tap step: one ray for each press that no UI element takes.
   void TapWorld();
   static bool UiTakesPressAt(Vec2 screenPoint);
   static bool RayMeetsArmedTarget(Vec2 screenPoint, int layers, RaycastHit& hit);
+  void Press(int id, Vec2 at);
+  void Release(int id, Vec2 at);
+  PointerState* Find(int id);
 
   InputSource& source_;
   std::vector<InputEvent> events_;
   std::vector<Vec2> presses_;
   std::vector<WorldTap> worldTaps_;
   InputState state_;
+  int primary_ = 0;
 };
 
 // The frame's input for game code; all false and zero when no InputSystem runs.
@@ -122,6 +142,8 @@ class Input {
   static bool PointerHeld();
   static bool PointerUp();
   static Vec2 PointerPosition();
+  // Every pointer of this frame (a second finger's tap while the first steers is here).
+  static const std::vector<PointerState>& Pointers();
   static Vec2 KeyboardDirection();
   static const std::vector<WorldTap>& WorldTaps();
   static bool GamepadPressed(GamepadButton button);

@@ -53,6 +53,7 @@ namespace ch {
 class Canvas;
 class Graphic;
 class Selectable;
+struct PointerState;
 
 // Rectangular layout of a UI element inside its parent's rectangle (canvas units; see the top of
 // this file). Scene fields, all optional: "anchorMin", "anchorMax", "pivot" ([x, y] fractions),
@@ -349,10 +350,10 @@ class UiLayout {
 };
 
 // The UI's place in the frame loop; the app adds one after the InputSystem. At the start of each
-// frame it hands the frame's pointer to the widgets (see the top of this file); before drawing it
-// lays the canvases out, so what is drawn includes this frame's tweens. That layout serves the
-// next frame's pointer too: the start of a frame lays out again only after a scene came in or the
-// screen changed size.
+// frame it hands each of the frame's pointers to the widgets (see the top of this file); before
+// drawing it lays the canvases out, so what is drawn includes this frame's tweens. That layout
+// serves the next frame's pointers too: the start of a frame lays out again only after a scene
+// came in or the screen changed size.
 class UiEvents : public FrameSystem {
  public:
   void BeginFrame() override;
@@ -371,13 +372,19 @@ class UiEvents : public FrameSystem {
   static bool AnsweredGamepad();
 
  private:
-  void Press(Vec2 screenPoint);
-  void Drag(Vec2 screenPoint);
-  void Release(Vec2 screenPoint);
+  struct Press {
+    int pointer;
+    Ref<Selectable> widget;
+  };
+  void Follow(const PointerState& pointer);
+  Ref<Selectable>& PressedBy(int pointer);
+  static void PressAt(Ref<Selectable>& pressed, Vec2 screenPoint);
+  static void DragTo(const Ref<Selectable>& pressed, Vec2 screenPoint);
+  static void ReleaseAt(Ref<Selectable>& pressed, Vec2 screenPoint);
   void AnswerGamepad();
   void SyncCanvases();
   bool LayoutStale() const;
-  Ref<Selectable> pressed_;
+  std::vector<Press> presses_;  // one per pointer that is down, each with the widget it pressed
   bool layoutStale_ = true;
   int laidOutWidth_ = 0;
   int laidOutHeight_ = 0;

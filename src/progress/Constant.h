@@ -45,6 +45,11 @@ class Constant {
 
   // The last level; level scenes run from "Level_1" to "Level_40".
   static constexpr int MAX_LEVEL = 40;
+  // The largest amounts the screens show: money and prices, the bonus bar in percent, and videos
+  // watched or still to watch for one item.
+  static constexpr int MAX_MONEY = 999999999;
+  static constexpr int MAX_BONUS = 100;
+  static constexpr int MAX_VIDEOS = 9999;
   // The rating popup is offered after winning a level whose number is a multiple of this.
   static constexpr int NUM_SHOW_RATE = 8;
 };

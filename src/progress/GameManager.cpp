@@ -7,6 +7,7 @@
 #include "progress/Constant.h"
 #include "progress/DamagedPrefs.h"
 #include "progress/ItemDataManager.h"
+#include "progress/StoredRange.h"
 
 namespace ch {
 
@@ -86,11 +87,6 @@ void GameManager::StartAnalytics() {
 
 void GameManager::LoadCurrentLevel() {
   if (currentLevel > Constant::MAX_LEVEL) currentLevel = 1;
-  if (currentLevel < 1) {
-    // The level scenes start at 1; like a wrapped level, the stored number stays until the next save.
-    Log::Warning("prefs: stored level ", currentLevel, " is below 1; level 1 is played");
-    currentLevel = 1;
-  }
   Runtime::Get().LoadScene("Level_" + std::to_string(currentLevel));
 }
 
@@ -109,9 +105,9 @@ void GameManager::LoadData() {
 }
 
 void GameManager::LoadProgress() {
-  currentMoney = LoadInt(Constant::KEY_MONEY, 0);
-  processBonus = LoadInt(Constant::KEY_BONUS, 0);
-  currentLevel = LoadInt(Constant::KEY_LEVEL, 1);
+  currentMoney = LoadCount(Constant::KEY_MONEY, 0, kMoneyRange);
+  processBonus = LoadCount(Constant::KEY_BONUS, 0, kBonusRange);
+  currentLevel = LoadCount(Constant::KEY_LEVEL, 1, kLevelRange);
   currentHat = LoadInt(Constant::KEY_HAT, 0);
   currentSkin = LoadInt(Constant::KEY_SKIN, 0);
   currentPet = LoadInt(Constant::KEY_PET, 0);
@@ -128,6 +124,15 @@ int GameManager::LoadInt(const char* key, int fallback) {
   Prefs& prefs = Prefs::Get();
   if (prefs.HasKey(key) && !prefs.IsInt(key)) DamagedPrefs::Replace(key, "is text, not a number", fallback);
   return prefs.GetInt(key, fallback);
+}
+
+// A count outside its range is kept aside and the nearest sound value used and stored.
+int GameManager::LoadCount(const char* key, int fallback, const StoredRange& range) {
+  const int value = LoadInt(key, fallback);
+  if (range.Holds(value)) return value;
+  const int nearest = range.Nearest(value);
+  DamagedPrefs::Replace(key, "is " + std::to_string(value) + ", outside " + range.Describe(), nearest);
+  return nearest;
 }
 
 std::string GameManager::LoadText(const char* key) {
@@ -152,6 +157,8 @@ void GameManager::LoadList(const char* key, ListItemData& list) {
     DamagedPrefs::KeepAside(key, "is not a readable item list (" + error + "); the catalogue is used for this kind");
     return;
   }
+  const std::string outside = StoredRange::HoldItemCounts(parsed);
+  if (!outside.empty()) DamagedPrefs::KeepAside(key, "holds " + outside + "; the nearest sound values are used");
   list = std::move(parsed);
 }
 
@@ -173,7 +180,7 @@ void GameManager::MergeCatalogue(const ListItemData& catalogue, ListItemData& sa
     }
     ItemData& record = *saved.data[i];
     record.price = catalogue.data[i]->price;
-    record.numAds = catalogue.data[i]->numAds - record.numAdsWatched;
+    record.numAds = kVideosLeftRange.Add(catalogue.data[i]->numAds, -static_cast<long long>(record.numAdsWatched));
   }
 }
 
@@ -208,8 +215,8 @@ void GameManager::SaveListOf(TypeItem type) {
 }
 
 bool GameManager::CreditWatchedAd(ItemData& item, TypeItem type) {
-  --item.numAds;
-  ++item.numAdsWatched;
+  item.numAds = kVideosLeftRange.Add(item.numAds, -1);
+  item.numAdsWatched = kVideosWatchedRange.Add(item.numAdsWatched, 1);
   const bool unlocks = item.numAds <= 0 && !item.unlocked;
   if (item.numAds <= 0) item.unlocked = true;
   SaveListOf(type);
@@ -226,12 +233,12 @@ ListItemData* GameManager::ListOf(TypeItem type) {
 }
 
 void GameManager::GetMoney(int _money) {
-  currentMoney += _money;
+  currentMoney = kMoneyRange.Add(currentMoney, _money);
   SaveInfo();
 }
 
 void GameManager::GetProcessBonus(int _percent) {
-  processBonus += _percent;
+  processBonus = kBonusRange.Add(processBonus, _percent);
   if (processBonus >= 100) GetBonus();
   SaveInfo();
 }
@@ -306,6 +313,9 @@ Texture* GameManager::GetTexture(int _index) const {
   return nullptr;
 }
 
-void GameManager::StartGame() { gameState = GameState::Running; }
+void GameManager::StartGame() {
+  gameState = GameState::Running;
+  Log::Info("level ", currentLevel, " running");
+}
 
 }  // namespace ch

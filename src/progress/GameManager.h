@@ -12,6 +12,8 @@
 
 namespace ch {
 
+struct StoredRange;
+
 // Owns the player's progress for the whole run: runs the start-up sequence of the loading
 // scene, loads and stores money, level, bonus bar, bonus item, equipped items and the three
 // item lists, and answers icon and texture look-ups for items.
@@ -79,6 +81,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   void RaiseLoadingBar();
   void LoadProgress();
   static int LoadInt(const char* key, int fallback);
+  static int LoadCount(const char* key, int fallback, const StoredRange& range);
   static std::string LoadText(const char* key);
   static void LoadList(const char* key, ListItemData& list);
   static void MergeCatalogue(const ListItemData& catalogue, ListItemData& saved);

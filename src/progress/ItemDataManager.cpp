@@ -2,6 +2,7 @@
 
 #include "platform/json.h"
 #include "progress/GameManager.h"
+#include "progress/StoredRange.h"
 
 namespace ch {
 
@@ -35,6 +36,8 @@ ListItemData ItemDataManager::ParseCatalogue(const TextAsset* text) {
     Log::Error("item catalogue ", text->name, ": ", error);
     return ListItemData{};
   }
+  const std::string outside = StoredRange::HoldItemCounts(list);
+  if (!outside.empty()) Log::Error("item catalogue ", text->name, ": ", outside, "; the nearest sound value is used");
   return list;
 }
 

@@ -8,6 +8,16 @@ namespace ch {
 
 namespace {
 constexpr std::size_t kAppKeyLength = 8;
+
+// The reader's message may show the text where it stopped or the value it found in a member of
+// the wrong kind; either could be the app key, whatever its type. A syntax error keeps only its
+// place in the file.
+std::string WithoutValues(const std::string& error) {
+  if (const std::size_t column = error.find(", column "); column != std::string::npos)
+    return error.substr(0, error.find(':', column));
+  if (error.find("adAppKey") != std::string::npos) return error.substr(0, error.find(", found"));
+  return error;
+}
 }  // namespace
 
 bool DeploymentSettings::Load() {
@@ -26,8 +36,7 @@ bool DeploymentSettings::Parse(const std::string& text, DeploymentSettings& out,
   DeploymentSettings parsed;
   std::string error;
   if (!FromJson(text, parsed, error)) {
-    // The parser may quote the text it stopped at, which could be the app key.
-    problem = std::string(kFile) + ": " + error.substr(0, error.find("; last read"));
+    problem = std::string(kFile) + ": " + WithoutValues(error);
     return false;
   }
   if (!parsed.Check(problem)) return false;

@@ -5,6 +5,7 @@
 #include "platform/strings.h"
 #include "platform/tween.h"
 #include "progress/GameManager.h"
+#include "progress/StoredRange.h"
 #include "services/AdManager.h"
 #include "shop/ItemShopManager.h"
 
@@ -64,7 +65,7 @@ void ItemInShop::OnClickBuy() {
     RefusePrice();
     return;
   }
-  game.currentMoney -= item->price;
+  game.currentMoney = kMoneyRange.Add(game.currentMoney, -static_cast<long long>(item->price));
   GetItem();
   UpdateUI();
   game.SaveInfo();

@@ -88,11 +88,13 @@ TEST_F(StartUp, TheAdServiceGetsTheAppKeyOfTheSettings) {
   EXPECT_EQ(ads.initKeys, std::vector<std::string>{"0a1b2c3d"});
 }
 
-// Level scenes run from 1 to 40: above wraps to 1 in memory only; below is played as 1.
+// Level scenes run from 1 to 40: one past the last wraps to 1 in memory only; below 1 is damage,
+// kept aside, and level 1 is stored and played.
 struct StoredLevel {
   int stored;
   const char* scene;
   int played;
+  int storedAfter;
 };
 
 void PrintTo(const StoredLevel& c, std::ostream* os) { *os << "Stored" << c.stored; }
@@ -108,12 +110,16 @@ TEST_P(StartUpWithStoredLevel, LoadsTheSceneOfThePlayedLevelAndKeepsTheStoredNum
   RunStartUp();
   EXPECT_EQ(runtime->sceneName(), c.scene);
   EXPECT_EQ(game->currentLevel, c.played);
-  EXPECT_EQ(prefs.GetInt("Level"), c.stored);
+  EXPECT_EQ(prefs.GetInt("Level"), c.storedAfter);
+  EXPECT_EQ(prefs.HasKey("Level.damaged"), c.storedAfter != c.stored);
+  if (c.storedAfter != c.stored) {
+    EXPECT_EQ(prefs.GetInt("Level.damaged"), c.stored);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartUpWithStoredLevel,
-                         ::testing::Values(StoredLevel{41, "Level_1", 1}, StoredLevel{7, "Level_7", 7},
-                                           StoredLevel{0, "Level_1", 1}, StoredLevel{-3, "Level_1", 1}),
+                         ::testing::Values(StoredLevel{41, "Level_1", 1, 41}, StoredLevel{7, "Level_7", 7, 7},
+                                           StoredLevel{0, "Level_1", 1, 1}, StoredLevel{-3, "Level_1", 1, 1}),
                          CaseName());
 
 TEST_F(StartUp, AfterStartUpTheSavedListsShareNoRecordWithTheCatalogue) {

@@ -91,7 +91,8 @@ class ShopFixture : public ::testing::Test, public HeadlessHarness {
 
   // What a restart would read back.
   ListItemData Stored(const char* key) { return ParsedList(prefs.GetString(key), key); }
-  static const ItemData& Named(const ListItemData& list, const std::string& name) {
+  // A copy: the list is often a temporary that dies at the end of the caller's statement.
+  static ItemData Named(const ListItemData& list, const std::string& name) {
     for (const auto& record : list.data)
       if (record->name == name) return *record;
     throw std::runtime_error(name + " is not stored");

@@ -107,7 +107,7 @@ TEST_P(VideoTest, EachVideoCountsDownAndIsSavedAndTheLastUnlocks) {
     ASSERT_EQ(ads.shows, watched);
     ads.SendRewarded();
     ads.SendClosed();
-    const ItemData& stored = Named(Stored(tile.type == TypeItem::Hat ? Constant::KEY_SAVE_HAT : Constant::KEY_SAVE_SKIN), v.item);
+    const ItemData stored = Named(Stored(tile.type == TypeItem::Hat ? Constant::KEY_SAVE_HAT : Constant::KEY_SAVE_SKIN), v.item);
     EXPECT_EQ(stored.numAds, needed - watched) << "after video " << watched;
     EXPECT_EQ(stored.numAdsWatched, watched) << "after video " << watched;
     EXPECT_EQ(tile.txtNumAd->text, std::to_string(needed - watched));

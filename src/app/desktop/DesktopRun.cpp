@@ -11,6 +11,7 @@
 #include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
+#include "backends/local/LocalWebOpener.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
@@ -111,8 +112,8 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   int exitCode = 1;
   {
     InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
-    Platform platform(dataDir, contentDir, options.seed,
-                      PlatformDevices{pointer, audio, LocalWebOpener::Mode::Launch, {&motion, &renderer, &window}});
+    LocalWebOpener web(LocalWebOpener::Mode::Launch);
+    Platform platform(dataDir, contentDir, options.seed, PlatformDevices{pointer, audio, web, {&motion, &renderer, &window}});
     AdPanel adPanel(platform.ads());
     platform.runtime().AddSystem(&adPanel);
     std::unique_ptr<ScreenTour> tour;

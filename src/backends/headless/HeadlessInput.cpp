@@ -4,19 +4,21 @@ namespace ch {
 
 HeadlessInput::HeadlessInput() { queue_.reserve(64); }
 
-void HeadlessInput::Queue(InputEvent::Kind kind, Vec2 value) { queue_.push_back(Step{false, InputEvent{kind, value}}); }
-
-void HeadlessInput::Press(Vec2 position) {
-  lastPosition_ = position;
-  Queue(InputEvent::Kind::PointerPress, position);
+void HeadlessInput::Queue(InputEvent::Kind kind, Vec2 value, int pointer) {
+  queue_.push_back(Step{false, InputEvent{kind, value, pointer}});
 }
 
-void HeadlessInput::MoveTo(Vec2 position) {
-  lastPosition_ = position;
-  Queue(InputEvent::Kind::PointerMove, position);
+void HeadlessInput::Press(Vec2 position, int pointer) {
+  lastPositions_[pointer] = position;
+  Queue(InputEvent::Kind::PointerPress, position, pointer);
 }
 
-void HeadlessInput::Release() { Queue(InputEvent::Kind::PointerRelease, lastPosition_); }
+void HeadlessInput::MoveTo(Vec2 position, int pointer) {
+  lastPositions_[pointer] = position;
+  Queue(InputEvent::Kind::PointerMove, position, pointer);
+}
+
+void HeadlessInput::Release(int pointer) { Queue(InputEvent::Kind::PointerRelease, lastPositions_[pointer], pointer); }
 
 void HeadlessInput::SetKeyboardDirection(Vec2 direction) { Queue(InputEvent::Kind::KeyboardDirection, direction); }
 

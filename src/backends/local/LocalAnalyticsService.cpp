@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/scene.h"
+#include "platform/scene/Workers.h"
 
 namespace ch {
 
@@ -18,11 +19,16 @@ std::string LocalAnalyticsService::FileIn(const std::string& dataDir) { return d
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, done = std::move(done)] {
+  auto work = [this, done = std::move(done)] {
     DependencyStatus status = Check();
     Decide(status);
     if (done) done(status);
-  });
+  };
+  if constexpr (!kWorkerThreads) {
+    work();
+    return;
+  }
+  worker_ = std::thread(std::move(work));
 }
 
 // Runs on the worker: touches only the file system.

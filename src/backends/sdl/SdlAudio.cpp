@@ -8,8 +8,13 @@
 
 namespace ch {
 
-SdlAudio::SdlAudio() : channelVoice_(kChannels, 0) {
+SdlAudio::SdlAudio(Start start) : channelVoice_(kChannels, 0) {
   silentVoices_.reserve(kChannels);
+  if (start == Start::Now) Open();
+}
+
+void SdlAudio::Open() {
+  if (open_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     silentReason_ = std::string("no audio device (") + SDL_GetError() + ")";
     return;
@@ -21,6 +26,8 @@ SdlAudio::SdlAudio() : channelVoice_(kChannels, 0) {
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
+  silentReason_.clear();
+  silentVoices_.clear();  // they were never heard; they end here
 }
 
 SdlAudio::~SdlAudio() {
@@ -125,6 +132,12 @@ void SdlAudio::SetListenerOn(bool on) {
   silentVoices_.clear();
   if (open_) Mix_HaltChannel(-1);
   std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
+}
+
+void SdlAudio::SetPaused(bool paused) {
+  if (!open_) return;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
 }
 
 }  // namespace ch

@@ -18,11 +18,15 @@ class SdlAudio : public AudioDevice {
  public:
   static constexpr int kChannels = 16;
 
-  SdlAudio();
+  // Later: silent until Open (a page opens its sound after its first frame is shown).
+  enum class Start { Now, Later };
+  explicit SdlAudio(Start start = Start::Now);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Opens the device; without one it stays silent, with the reason kept.
+  void Open();
   bool silent() const { return !open_; }
   // Why the device is silent, for the log; empty when it is not.
   const std::string& silentReason() const { return silentReason_; }
@@ -32,6 +36,8 @@ class SdlAudio : public AudioDevice {
   void Stop(uint32_t voice) override;
   bool IsPlaying(uint32_t voice) const override;
   void SetListenerOn(bool on) override;
+  // Holds every voice where it is (the game is paused: its page hidden) and goes on from there.
+  void SetPaused(bool paused);
 
  private:
   struct SilentVoice {

@@ -46,22 +46,37 @@ void SdlInput::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
       if (e.motion.which != SDL_TOUCH_MOUSEID) events.push_back({Kind::PointerMove, FromWindow(e.motion.x, e.motion.y)});
       break;
     case SDL_FINGERDOWN:
-      if (fingerDown_) break;
-      fingerDown_ = true;
-      finger_ = e.tfinger.fingerId;
-      events.push_back({Kind::PointerPress, FromTouch(e.tfinger.x, e.tfinger.y)});
+      Finger(e.tfinger, Kind::PointerPress, events);
       break;
     case SDL_FINGERMOTION:
-      if (fingerDown_ && e.tfinger.fingerId == finger_) events.push_back({Kind::PointerMove, FromTouch(e.tfinger.x, e.tfinger.y)});
+      Finger(e.tfinger, Kind::PointerMove, events);
       break;
     case SDL_FINGERUP:
-      if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
-      fingerDown_ = false;
-      events.push_back({Kind::PointerRelease, FromTouch(e.tfinger.x, e.tfinger.y)});
+      Finger(e.tfinger, Kind::PointerRelease, events);
       break;
     default:
       break;
   }
+}
+
+// Fingers beyond the tenth are ignored.
+void SdlInput::Finger(const SDL_TouchFingerEvent& finger, InputEvent::Kind kind, std::vector<InputEvent>& events) {
+  int pointer = PointerOf(finger.fingerId, kind == InputEvent::Kind::PointerPress);
+  if (pointer < 0) return;
+  if (kind == InputEvent::Kind::PointerRelease) fingers_[std::size_t(pointer - 1)].reset();
+  events.push_back({kind, FromTouch(finger.x, finger.y), pointer});
+}
+
+int SdlInput::PointerOf(SDL_FingerID finger, bool claim) {
+  for (std::size_t i = 0; i < fingers_.size(); ++i)
+    if (fingers_[i] == finger) return int(i) + 1;
+  if (!claim) return -1;
+  for (std::size_t i = 0; i < fingers_.size(); ++i) {
+    if (fingers_[i]) continue;
+    fingers_[i] = finger;
+    return int(i) + 1;
+  }
+  return -1;
 }
 
 void SdlInput::Window(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {

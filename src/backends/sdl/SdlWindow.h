@@ -15,6 +15,9 @@ struct WindowSettings {
   int width = 720;
   int height = 1280;
   bool vsync = true;
+  // The browser's canvas: an OpenGL ES 3.0 (WebGL 2) context, its size kept by the page.
+  bool gles = false;
+  bool resizable = true;
   std::string title = "crewhunt";
 };
 

@@ -34,6 +34,19 @@ Statement Prepare(sqlite3* db, const char* sql) {
   return Statement(statement, &sqlite3_finalize);
 }
 
+// What a value of a kind the game does not read is, for the log.
+const char* KindName(int kind) {
+  switch (kind) {
+    case SQLITE_INTEGER: return "an integer beyond 32 bits";
+    case SQLITE_FLOAT: return "a real number";
+    case SQLITE_BLOB: return "a blob";
+  }
+  return "null";
+}
+
+// A copy kept aside earlier: it stays as it is, under its own key.
+bool IsKeptAside(const std::string& key) { return key.find(".damaged") != std::string::npos; }
+
 std::string Text(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
@@ -59,17 +72,22 @@ std::string SqlitePrefs::FileIn(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / "prefs.sqlite").string();
 }
 
+bool SqlitePrefs::HasKey(const std::string& key) const { return MapPrefs::HasKey(key) || otherKinds_.contains(key); }
+
 void SqlitePrefs::SetInt(const std::string& key, int value) {
+  otherKinds_.erase(key);
   values_[key] = value;
   pending_[key] = value;
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
+  otherKinds_.erase(key);
   values_[key] = value;
   pending_[key] = value;
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
+  otherKinds_.erase(key);
   values_.erase(key);
   pending_[key] = std::nullopt;
 }
@@ -83,6 +101,7 @@ void SqlitePrefs::Flush() {
     return;
   }
   pending_.clear();
+  if (committed_) committed_();
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {
@@ -98,6 +117,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {
   const OpenResult result = CheckAndLoad(problem);
   if (result != OpenResult::Ready) {
     values_.clear();
+    otherKinds_.clear();
     Close();
   }
   return result;
@@ -166,12 +186,15 @@ SqlitePrefs::OpenResult SqlitePrefs::LoadRows(std::string& problem) {
   Statement rows = Prepare(db_, "SELECT key, value FROM prefs");
   if (!rows) return Failure(problem);
   int step = SQLITE_ROW;
-  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) LoadRow(rows.get());
-  return step == SQLITE_DONE ? OpenResult::Ready : Failure(problem);
+  std::vector<Unreadable> unreadable;
+  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) LoadRow(rows.get(), unreadable);
+  if (step != SQLITE_DONE) return Failure(problem);
+  rows.reset();
+  KeepAside(unreadable);
+  return OpenResult::Ready;
 }
 
-// Rows another tool wrote with a kind the game never stores stay in the file untouched.
-void SqlitePrefs::LoadRow(sqlite3_stmt* row) {
+void SqlitePrefs::LoadRow(sqlite3_stmt* row, std::vector<Unreadable>& unreadable) {
   std::string key = Text(row, 0);
   const int kind = sqlite3_column_type(row, 1);
   const sqlite3_int64 number = sqlite3_column_int64(row, 1);
@@ -180,8 +203,49 @@ void SqlitePrefs::LoadRow(sqlite3_stmt* row) {
   } else if (kind == SQLITE_TEXT) {
     values_[std::move(key)] = Text(row, 1);
   } else {
-    Log::Warning("preferences file ", path_, ": ignored \"", key, "\", whose value is neither a 32-bit integer nor a text");
+    if (!IsKeptAside(key)) unreadable.emplace_back(key, kind);
+    otherKinds_.insert(std::move(key));
   }
+}
+
+// Renames each unreadable value to a free KEY.damaged in one transaction, so the game may store a
+// fresh value under KEY without losing the old one.
+void SqlitePrefs::KeepAside(const std::vector<Unreadable>& unreadable) {
+  if (unreadable.empty()) return;
+  std::vector<std::pair<std::string, std::string>> renames;
+  bool done = Exec("BEGIN IMMEDIATE");
+  for (const auto& [key, kind] : unreadable) {
+    renames.emplace_back(key, FreeKey(key));
+    otherKinds_.insert(renames.back().second);
+    done = done && Rename(key, renames.back().second);
+  }
+  if (!done || !Exec("COMMIT")) {
+    Log::Error("preferences file ", path_, ": could not keep unreadable values aside (", sqlite3_errmsg(db_),
+               "); they stay under their keys");
+    Exec("ROLLBACK");
+    for (const auto& [key, aside] : renames) otherKinds_.erase(aside);
+    return;
+  }
+  for (std::size_t i = 0; i < renames.size(); ++i) {
+    const auto& [key, aside] = renames[i];
+    otherKinds_.erase(key);
+    Log::Warning("preferences file ", path_, ": \"", key, "\" holds ", KindName(unreadable[i].second),
+                 ", which the game does not read; kept it aside under \"", aside, "\"");
+  }
+}
+
+bool SqlitePrefs::Rename(const std::string& from, const std::string& to) {
+  Statement rename = Prepare(db_, "UPDATE prefs SET key = ?1 WHERE key = ?2");
+  if (!rename) return false;
+  sqlite3_bind_text(rename.get(), 1, to.data(), static_cast<int>(to.size()), SQLITE_STATIC);
+  sqlite3_bind_text(rename.get(), 2, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+  return sqlite3_step(rename.get()) == SQLITE_DONE;
+}
+
+std::string SqlitePrefs::FreeKey(const std::string& key) const {
+  std::string aside = key + ".damaged";
+  for (int n = 2; HasKey(aside); ++n) aside = key + ".damaged." + std::to_string(n);
+  return aside;
 }
 
 bool SqlitePrefs::MoveAside(const std::string& problem) {

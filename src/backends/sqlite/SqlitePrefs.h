@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/MapPrefs.h"
 
@@ -17,6 +19,9 @@ namespace ch {
 // check, or of another schema) is renamed to FILE.damaged-YYYYMMDD-HHMMSS, reported once in the
 // log, and a fresh store takes its place; it is never deleted. A file that cannot be opened at
 // all is reported once, and the store then works in memory and saves nothing.
+// A value of a kind the game does not read (an integer beyond 32 bits, a real number, a blob) is
+// renamed to KEY.damaged (KEY.damaged.2, ... when taken) in the file at open, before anything can
+// overwrite it, and reported once; such kept-aside values stay in the file as they are.
 class SqlitePrefs final : public MapPrefs {
  public:
   explicit SqlitePrefs(std::string path);
@@ -28,10 +33,14 @@ class SqlitePrefs final : public MapPrefs {
   // The store's file inside a data directory.
   static std::string FileIn(const std::string& dataDir);
 
+  bool HasKey(const std::string& key) const override;
   void SetInt(const std::string& key, int value) override;
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
   void Flush() override;
+
+  // Runs after each flush that reached the file (the browser writes its files back then).
+  void OnCommitted(std::function<void()> committed) { committed_ = std::move(committed); }
 
   // True while changes wait for a flush, or after a flush that failed to reach the file.
   bool hasUnsavedChanges() const { return !pending_.empty(); }
@@ -49,7 +58,12 @@ class SqlitePrefs final : public MapPrefs {
   OpenResult EnsureSchema(std::string& problem);
   OpenResult PrepareWrites(std::string& problem);
   OpenResult LoadRows(std::string& problem);
-  void LoadRow(sqlite3_stmt* row);
+  // A key and the SQLite kind of its value.
+  using Unreadable = std::pair<std::string, int>;
+  void LoadRow(sqlite3_stmt* row, std::vector<Unreadable>& unreadable);
+  void KeepAside(const std::vector<Unreadable>& unreadable);
+  bool Rename(const std::string& from, const std::string& to);
+  std::string FreeKey(const std::string& key) const;
   bool MoveAside(const std::string& problem);
   std::string DamagedPath() const;
   bool Commit(std::string& error);
@@ -63,8 +77,11 @@ class SqlitePrefs final : public MapPrefs {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  // Keys in the file whose values are of a kind the game does not read.
+  std::set<std::string, std::less<>> otherKinds_;
   // Changes since the last flush: a value to store, or none to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  std::function<void()> committed_;
 };
 
 }  // namespace ch

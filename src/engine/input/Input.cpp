@@ -14,6 +14,7 @@ bool Input::PointerDown() { return Current().pointerDown; }
 bool Input::PointerHeld() { return Current().pointerHeld; }
 bool Input::PointerUp() { return Current().pointerUp; }
 Vec2 Input::PointerPosition() { return Current().pointerPosition; }
+const std::vector<PointerState>& Input::Pointers() { return Current().pointers; }
 Vec2 Input::KeyboardDirection() { return Current().keyboardDirection; }
 
 bool Input::GamepadPressed(GamepadButton button) {

@@ -9,9 +9,6 @@ namespace ch {
 CH_REGISTER_COMPONENT(Joystick);
 
 namespace {
-constexpr float kDefaultKnobRadius = 120.0f;
-constexpr float kDefaultDeadZone = 0.1f;
-
 Vec2 ClampLength(Vec2 v, float maxLength) {
   float length = glm::length(v);
   return length > maxLength ? v / length * maxLength : v;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/UiRaycaster.h"
 #include "platform/input.h"
@@ -6,9 +8,7 @@ namespace ch {
 
 namespace {
 const Canvas* RootOf(const Selectable& widget) { return RectLayout::RootCanvasOf(widget.gameObject()); }
-}  // namespace
 
-namespace {
 bool gAnsweredGamepad = false;
 }  // namespace
 
@@ -24,6 +24,8 @@ bool UiEvents::LayoutStale() const {
   return layoutStale_ || laidOutWidth_ != Screen::width() || laidOutHeight_ != Screen::height();
 }
 
+// Each pointer presses, drags and releases on its own, so a thumb held on one control does not
+// block a tap elsewhere.
 void UiEvents::BeginFrame() {
   if (LayoutStale()) SyncCanvases();
   gAnsweredGamepad = false;
@@ -31,33 +33,45 @@ void UiEvents::BeginFrame() {
   if (!input) return;
   const InputState& s = input->state();
   if (s.gamepadDown & (1u << static_cast<unsigned>(GamepadButton::A))) AnswerGamepad();
-  if (s.pointerDown) {
-    pressed_ = nullptr;  // released and pressed again within the frame: the earlier press lapses
-    Press(s.pressPosition);
-    if (!s.pointerHeld) {
-      Release(s.pointerPosition);
+  for (const PointerState& pointer : s.pointers) Follow(pointer);
+  std::erase_if(presses_, [](const Press& press) { return !press.widget; });
+}
+
+void UiEvents::Follow(const PointerState& pointer) {
+  Ref<Selectable>& pressed = PressedBy(pointer.id);
+  if (pointer.down) {
+    pressed = nullptr;  // released and pressed again within the frame: the earlier press lapses
+    PressAt(pressed, pointer.pressPosition);
+    if (!pointer.held) {
+      ReleaseAt(pressed, pointer.position);
       return;
     }
-  } else if (s.pointerUp) {
-    Release(s.pointerPosition);
+  } else if (pointer.up) {
+    ReleaseAt(pressed, pointer.position);
     return;
   }
-  if (s.pointerHeld) Drag(s.pointerPosition);
+  if (pointer.held) DragTo(pressed, pointer.position);
+}
+
+Ref<Selectable>& UiEvents::PressedBy(int pointer) {
+  for (Press& press : presses_)
+    if (press.pointer == pointer) return press.widget;
+  return presses_.emplace_back(Press{pointer, nullptr}).widget;
 }
 
 void UiEvents::Draw() { SyncCanvases(); }
 
-void UiEvents::SceneLeaving() { pressed_ = nullptr; }
+void UiEvents::SceneLeaving() { presses_.clear(); }
 
-void UiEvents::Press(Vec2 screenPoint) {
+void UiEvents::PressAt(Ref<Selectable>& pressed, Vec2 screenPoint) {
   UiHit hit = UiRaycaster::Raycast(screenPoint);
   if (!hit.widget || !hit.widget->interactable) return;
-  pressed_ = hit.widget;
+  pressed = hit.widget;
   hit.widget->OnPointerPress(hit.canvasPoint);
 }
 
-void UiEvents::Drag(Vec2 screenPoint) {
-  Selectable* widget = pressed_.get();
+void UiEvents::DragTo(const Ref<Selectable>& pressed, Vec2 screenPoint) {
+  Selectable* widget = pressed.get();
   if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
   const Canvas* root = RootOf(*widget);
   Vec2 point;
@@ -65,9 +79,9 @@ void UiEvents::Drag(Vec2 screenPoint) {
   if (root && UiRaycaster::CanvasPoint(*root, screenPoint, point, distance)) widget->OnPointerDrag(point);
 }
 
-void UiEvents::Release(Vec2 screenPoint) {
-  Selectable* widget = pressed_.get();
-  pressed_ = nullptr;
+void UiEvents::ReleaseAt(Ref<Selectable>& pressed, Vec2 screenPoint) {
+  Selectable* widget = pressed.get();
+  pressed = nullptr;
   if (!widget || !widget->isActiveAndEnabled() || !widget->interactable) return;
   if (UiRaycaster::Raycast(screenPoint).widget == widget) widget->OnPointerClick();
 }

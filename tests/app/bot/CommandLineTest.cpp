@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "support/CaseName.h"
+#include "ParsedFlags.h"
 
 namespace ch {
 namespace {
@@ -26,13 +27,10 @@ class AutoplayFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(AutoplayFlags, AreReadOrRejectedWithAnExitCode) {
   const FlagCase& c = GetParam();
-  std::vector<char*> argv{const_cast<char*>("crewhunt")};
-  for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  CommandLine options;
-  int exitCode = -1;
-  ::testing::internal::CaptureStderr();
-  const bool accepted = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, exitCode);
-  ::testing::internal::GetCapturedStderr();
+  const test::ParsedFlags parsed = test::ParseFlags(c.args);
+  const bool accepted = parsed.accepted;
+  const int exitCode = parsed.exitCode;
+  const CommandLine& options = parsed.options;
   ASSERT_EQ(accepted, c.accepted);
   if (!accepted) {
     EXPECT_EQ(exitCode, 2);
@@ -72,13 +70,10 @@ class ScreenFlags : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenFlags, AreReadOrRejected) {
   const ScreenCase& c = GetParam();
-  std::vector<char*> argv{const_cast<char*>("crewhunt")};
-  for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  CommandLine options;
-  int exitCode = -1;
-  ::testing::internal::CaptureStderr();
-  const bool accepted = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, exitCode);
-  ::testing::internal::GetCapturedStderr();
+  const test::ParsedFlags parsed = test::ParseFlags(c.args);
+  const bool accepted = parsed.accepted;
+  const int exitCode = parsed.exitCode;
+  const CommandLine& options = parsed.options;
   ASSERT_EQ(accepted, c.accepted);
   if (!accepted) {
     EXPECT_EQ(exitCode, 2);
@@ -105,6 +100,66 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{{"--tour", "shots"}, true, "", {}, false},
                       ScreenCase{{"--tour", "shots", "--autoplay"}, false, "", {}, false}),
     ch::test::CaseName());
+
+struct NumberCase {
+  const char* label;
+  std::vector<std::string> args;
+  const char* named;  // the flag the one message names; nullptr when accepted
+};
+
+class NumberFlags : public ::testing::TestWithParam<NumberCase> {};
+
+// A number outside a flag's range stops with exit 2 and one line naming the flag and its range.
+TEST_P(NumberFlags, OutsideTheirRangeExitWithOneMessage) {
+  const NumberCase& c = GetParam();
+  const test::ParsedFlags parsed = test::ParseFlags(c.args);
+  const bool accepted = parsed.accepted;
+  const int exitCode = parsed.exitCode;
+  const std::string& message = parsed.message;
+  ASSERT_EQ(accepted, c.named == nullptr) << message;
+  if (accepted) {
+    EXPECT_EQ(message, "");
+    return;
+  }
+  EXPECT_EQ(exitCode, 2);
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  EXPECT_EQ(message.rfind(std::string("crewhunt: ") + c.named + " ", 0), 0u) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberFlags,
+    ::testing::Values(NumberCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
+                      NumberCase{"SecondsMinusNan", {"--seconds", "-nan"}, "--seconds"},
+                      NumberCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
+                      NumberCase{"SecondsInfinity", {"--seconds", "infinity"}, "--seconds"},
+                      NumberCase{"SecondsHuge", {"--seconds", "1e30"}, "--seconds"},
+                      NumberCase{"SecondsBeyondFloat", {"--seconds", "1e40"}, "--seconds"},
+                      NumberCase{"SecondsOverADay", {"--seconds", "86401"}, "--seconds"},
+                      NumberCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
+                      NumberCase{"SecondsTiny", {"--seconds", "1e-50"}, "--seconds"},
+                      NumberCase{"SecondsHex", {"--seconds", "0x10"}, "--seconds"},
+                      NumberCase{"SecondsADay", {"--seconds", "86400"}, nullptr},
+                      NumberCase{"SecondsFraction", {"--seconds", "0.5"}, nullptr},
+                      NumberCase{"SeedLargest", {"--seed", "18446744073709551615"}, nullptr},
+                      NumberCase{"SeedZero", {"--seed", "0"}, nullptr},
+                      NumberCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "--seed"},
+                      NumberCase{"SeedFarBeyond", {"--seed", "340282366920938463463374607431768211456"}, "--seed"},
+                      NumberCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
+                      NumberCase{"SeedPlus", {"--seed", "+1"}, "--seed"},
+                      NumberCase{"SeedSpace", {"--seed", " 1"}, "--seed"},
+                      NumberCase{"SeedEmpty", {"--seed", ""}, "--seed"},
+                      NumberCase{"LevelsMost", {"--autoplay", "--levels", "1000000"}, nullptr},
+                      NumberCase{"LevelsTooMany", {"--autoplay", "--levels", "1000001"}, "--levels"},
+                      NumberCase{"LevelsBeyondInt", {"--autoplay", "--levels", "2147483648"}, "--levels"},
+                      NumberCase{"LevelsFraction", {"--autoplay", "--levels", "1.5"}, "--levels"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// --help states the range of every flag that takes a number.
+TEST(Usage, StatesTheRangeOfEveryNumber) {
+  const std::string usage = CommandLine::Usage();
+  for (const char* range : {"1 to 1000000", "more than 0 and at most 86400", "0 to 18446744073709551615"})
+    EXPECT_NE(usage.find(range), std::string::npos) << range;
+}
 
 }  // namespace
 }  // namespace ch

@@ -1,5 +1,5 @@
 #include "BinaryRun.h"
-#include "app/CommandLine.h"
+#include "ParsedFlags.h"
 #include "support/CaseName.h"
 
 namespace ch::test {
@@ -41,16 +41,10 @@ class BotFlags : public ::testing::TestWithParam<BotFlag> {};
 
 TEST_P(BotFlags, ChooseTheBotOrAreRejected) {
   const BotFlag& c = GetParam();
-  std::vector<char*> argv{const_cast<char*>("crewhunt")};
-  for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  CommandLine options;
-  int exitCode = -1;
-  ::testing::internal::CaptureStderr();
-  const bool accepted = CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options, exitCode);
-  ::testing::internal::GetCapturedStderr();
-  ASSERT_EQ(accepted, c.accepted);
-  if (accepted) EXPECT_EQ(options.humanBot, c.human);
-  else EXPECT_EQ(exitCode, 2);
+  const ParsedFlags parsed = ParseFlags(c.args);
+  ASSERT_EQ(parsed.accepted, c.accepted);
+  if (parsed.accepted) EXPECT_EQ(parsed.options.humanBot, c.human);
+  else EXPECT_EQ(parsed.exitCode, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

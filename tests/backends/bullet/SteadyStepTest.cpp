@@ -46,6 +46,7 @@ TEST_F(SteadyStep, TurningCrewAndBlinkingButtonsAllocateNothing) {
   Capsule(player, 0.3f, 1.8f);
   Sphere(player, 2.0f, true);
   Seconds(2.0f);  // every pair met, every buffer at its size
+  if (!HeapCounter::counting()) GTEST_SKIP() << "a sanitized build's allocator is not counted";
 
   const std::uint64_t before = HeapCounter::onThisThread();
   Seconds(5.0f);

@@ -165,6 +165,7 @@ struct PointerCase {
   bool delivered;
   InputEvent::Kind kind;
   Vec2 at;
+  int pointer;
 };
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -187,17 +188,19 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 
 // Window points and touch fractions become screen pixels from the lower left; the mouse
 // events SDL makes from touches are not counted twice.
-TEST_F(DesktopDrawingTest, MouseAndTouchFeedOnePointer) {
+TEST_F(DesktopDrawingTest, MouseAndEachFingerFeedAPointerOfTheirOwn) {
   using Kind = InputEvent::Kind;
   const PointerCase cases[] = {
-      {"mouse down", Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), true, Kind::PointerPress, Vec2(100, 1080)},
-      {"mouse up", Mouse(SDL_MOUSEBUTTONUP, 100, 200), true, Kind::PointerRelease, Vec2(100, 1080)},
-      {"mouse from a touch", Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), false, Kind::PointerPress, Vec2(0.0f)},
-      {"first finger", Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), true, Kind::PointerPress, Vec2(360, 960)},
-      {"second finger", Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), false, Kind::PointerPress, Vec2(0.0f)},
-      {"first finger moves", Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f), true, Kind::PointerMove, Vec2(180, 640)},
-      {"second finger lifts", Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), false, Kind::PointerRelease, Vec2(0.0f)},
-      {"first finger lifts", Finger(SDL_FINGERUP, 7, 0.25f, 0.5f), true, Kind::PointerRelease, Vec2(180, 640)},
+      {"mouse down", Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), true, Kind::PointerPress, Vec2(100, 1080), 0},
+      {"mouse up", Mouse(SDL_MOUSEBUTTONUP, 100, 200), true, Kind::PointerRelease, Vec2(100, 1080), 0},
+      {"mouse from a touch", Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), false, Kind::PointerPress, Vec2(0.0f), 0},
+      {"first finger", Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), true, Kind::PointerPress, Vec2(360, 960), 1},
+      {"second finger", Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), true, Kind::PointerPress, Vec2(72, 1152), 2},
+      {"first finger moves", Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f), true, Kind::PointerMove, Vec2(180, 640), 1},
+      {"second finger lifts", Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), true, Kind::PointerRelease, Vec2(72, 1152), 2},
+      {"a finger not down moves", Finger(SDL_FINGERMOTION, 9, 0.1f, 0.1f), false, Kind::PointerMove, Vec2(0.0f), 0},
+      {"third finger takes the free pointer", Finger(SDL_FINGERDOWN, 10, 0.5f, 0.5f), true, Kind::PointerPress, Vec2(360, 640), 2},
+      {"first finger lifts", Finger(SDL_FINGERUP, 7, 0.25f, 0.5f), true, Kind::PointerRelease, Vec2(180, 640), 1},
   };
   SdlInput input(test::DesktopOnce::Get().window);
   for (const PointerCase& c : cases) {
@@ -206,6 +209,7 @@ TEST_F(DesktopDrawingTest, MouseAndTouchFeedOnePointer) {
     ASSERT_EQ(events.size(), c.delivered ? 1u : 0u) << c.label;
     if (!c.delivered) continue;
     EXPECT_EQ(events[0].kind, c.kind) << c.label;
+    EXPECT_EQ(events[0].pointer, c.pointer) << c.label;
     EXPECT_NEAR(events[0].value.x, c.at.x, 0.5f) << c.label;
     EXPECT_NEAR(events[0].value.y, c.at.y, 0.5f) << c.label;
   }

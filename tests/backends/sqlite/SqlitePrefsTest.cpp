@@ -28,6 +28,22 @@ class SqlitePrefsTest : public ::testing::Test {
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
   }
+  // The value under `key` as SQL would write it (kind and bytes), or "" when absent.
+  std::string Quoted(const std::string& key) {
+    std::string quoted;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    const std::string sql = "SELECT quote(value) FROM prefs WHERE key = '" + key + "'";
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<std::string*>(out) = values[0];
+          return 0;
+        },
+        &quoted, nullptr);
+    sqlite3_close(db);
+    return quoted;
+  }
 };
 
 TEST_F(SqlitePrefsTest, FlushedValuesSurviveReopenWithTheirKinds) {
@@ -171,6 +187,48 @@ TEST_F(SqlitePrefsTest, DamagedFileIsMovedAsideReportedOnceAndReplaced) {
     EXPECT_EQ(Log::errorCount(), errorsBefore + 1);
   }
 }
+
+struct OtherKind {
+  const char* label;
+  const char* value;  // an SQL literal of a kind the game does not read
+};
+
+class OtherKindTest : public SqlitePrefsTest, public ::testing::WithParamInterface<OtherKind> {};
+
+// The value is renamed to its .damaged key at open, before the game can store over its key, with
+// one warning; a copy kept aside earlier is left as it is.
+TEST_P(OtherKindTest, IsKeptAsideBeforeAnythingOverwritesIt) {
+  SqlitePrefs(file).Flush();
+  const std::string value = GetParam().value;
+  Sql("INSERT INTO prefs VALUES ('Money', " + value + "), ('Money.damaged', 'older'), ('Level', 3)");
+  const std::string stored = Quoted("Money");
+  ::testing::internal::CaptureStderr();
+  {
+    SqlitePrefs prefs(file);
+    EXPECT_FALSE(prefs.HasKey("Money"));
+    EXPECT_TRUE(prefs.HasKey("Money.damaged.2"));
+    EXPECT_EQ(prefs.GetInt("Level"), 3);
+    prefs.SetInt("Money", 0);
+    prefs.Flush();
+  }
+  SqlitePrefs reopened(file);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reopened.GetInt("Money", -1), 0);
+  EXPECT_EQ(Quoted("Money.damaged.2"), stored);
+  EXPECT_EQ(reopened.GetString("Money.damaged"), "older");
+  EXPECT_EQ(Quoted("Money.damaged.3"), "");
+  EXPECT_THAT(log, HasSubstr("kept it aside under \"Money.damaged.2\""));
+  EXPECT_EQ(log.find('\n'), log.size() - 1) << "one warning over both opens: " << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest,
+                         ::testing::Values(OtherKind{"Beyond32Bits", "3000000000"},
+                                           OtherKind{"Below32Bits", "-2147483649"},
+                                           OtherKind{"Largest64Bits", "9223372036854775807"},
+                                           OtherKind{"Real", "2.5"}, OtherKind{"HugeReal", "1e308"},
+                                           OtherKind{"Blob", "x'7b2264617461223a5b5d7d'"},
+                                           OtherKind{"EmptyBlob", "x''"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqlitePrefsTest, SecondDamageInOneSecondGetsItsOwnName) {
   for (int i = 0; i < 2; ++i) {

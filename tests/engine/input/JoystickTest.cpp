@@ -60,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"PressedOutsideThenDraggedIn", {360, 700}, {360, 300}, false, {0, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(JoystickTest, ASecondFingerNeitherMovesNorStopsTheSteeringOne) {
+  input.Press({100, 100}, 1);
+  input.MoveTo({100, 200}, 1);
+  Frame();
+  input.Press({600, 300}, 2);
+  input.MoveTo({600, 100}, 2);
+  Frame();
+  input.Release(2);
+  Frame();
+  EXPECT_TRUE(joystick->steering());
+  EXPECT_EQ(joystick->center(), Vec2(100, 100));
+  Expect(joystick->Direction(), {0, 1});
+}
+
 TEST_F(JoystickTest, ReleaseGivesZeroAndTheNextPressStartsAfresh) {
   input.Press({100, 100});
   input.MoveTo({100, 200});

@@ -70,6 +70,40 @@ TEST_F(PointerTest, SecondPressWhileDownOnlyMovesThePointer) {
   EXPECT_EQ(Input::PointerPosition(), Vec2(400, 400));
 }
 
+TEST_F(PointerTest, ASecondFingerIsAPointerOfItsOwnAndLeavesThePrimaryAlone) {
+  input.Press({100, 100}, 1);
+  Frame();
+  input.Press({400, 400}, 2);
+  Frame();
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(100, 100));
+  ASSERT_EQ(Input::Pointers().size(), 2u);
+  EXPECT_TRUE(Input::Pointers()[1].down);
+  EXPECT_EQ(Input::Pointers()[1].position, Vec2(400, 400));
+  input.Release(2);
+  Frame();
+  EXPECT_TRUE(Input::Pointers()[1].up);
+  EXPECT_TRUE(Input::PointerHeld());
+  Frame();
+  EXPECT_EQ(Input::Pointers().size(), 1u);
+}
+
+TEST_F(PointerTest, AfterThePrimaryLiftsTheNextPressIsPrimary) {
+  input.Press({100, 100}, 1);
+  input.Press({400, 400}, 2);
+  Frame();
+  input.Release(1);
+  Frame();
+  EXPECT_TRUE(Input::PointerUp());
+  input.MoveTo({410, 410}, 2);
+  Frame();
+  EXPECT_EQ(Input::PointerPosition(), Vec2(100, 100));  // the held second finger does not take over
+  input.Press({200, 200}, 3);
+  Frame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(200, 200));
+}
+
 TEST_F(PointerTest, NothingIsReportedWithoutAnInputSystem) {
   input.Press({100, 100});
   Frame();

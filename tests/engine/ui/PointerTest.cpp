@@ -304,5 +304,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, GamepadFocusTest,
                          ::testing::Values(FocusCase{"Shown", false, "Next"}, FocusCase{"UnderAPopup", true, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UiFixture, ASecondFingerTapsAButtonWhileTheFirstIsHeldElsewhere) {
+  MakeButton("Kill", *MakeCanvas("Canvas"), {0, 0});
+  Frame();
+  input.Press(At({-400, -800}), 1);
+  Frame();
+  input.Press(At({0, 0}), 2);
+  input.Release(2);
+  Frame();
+  EXPECT_EQ(clicks, std::vector<std::string>{"Kill"});
+}
+
+TEST_F(UiFixture, EachFingerReleasesOnlyWhatItPressed) {
+  MakeButton("A", *MakeCanvas("Canvas"), {-200, 0});
+  Frame();
+  input.Press(At({-200, 0}), 1);
+  Frame();
+  input.Press(At({300, 300}), 2);
+  input.Release(2);
+  Frame();
+  EXPECT_TRUE(clicks.empty());
+  input.Release(1);
+  Frame();
+  EXPECT_EQ(clicks, std::vector<std::string>{"A"});
+}
+
 }  // namespace
 }  // namespace ch::test
