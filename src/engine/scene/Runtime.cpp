@@ -206,13 +206,13 @@ void Runtime::RunFrame(float dt) {
     ForEachSystem([](FrameSystem& s) { s.BeginFrame(); });
     StartPending();
     RunFixedSteps(dt);
-    ForEachRunning([](Component* c) { c->Update(); });
+    ForEachRunning(Component::kIdleUpdate, [](Component* c) { c->Update(); });
     RunInvokes();
     RunSequences();
     ForEachSystem([dt](FrameSystem& s) { s.AdvanceTweens(dt); });
-    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    ForEachRunning(Component::kIdleLateUpdate, [](Component* c) { c->LateUpdate(); });
     ForEachSystem([](FrameSystem& s) { s.Draw(); });
-    ForEachRunning([](Component* c) { c->OnGUI(); });
+    ForEachRunning(Component::kIdleOnGUI, [](Component* c) { c->OnGUI(); });
     ForEachSystem([](FrameSystem& s) { s.EndDraw(); });
   }
   FlushDestroyed();
@@ -220,13 +220,13 @@ void Runtime::RunFrame(float dt) {
 }
 
 template <class Hook>
-void Runtime::ForEachRunning(Hook hook) {
+void Runtime::ForEachRunning(unsigned char idleBit, Hook hook) {
   // Components added during the pass have not started yet, so the pass stops at the old end.
   Pass pass(*this);
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) hook(c);
+    if (!(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) hook(c);
   }
 }
 
@@ -251,7 +251,7 @@ void Runtime::RunFixedSteps(float dt) {
   while (fixedAccumulator_ + kStepEpsilon >= kFixedStep) {
     fixedAccumulator_ -= kFixedStep;
     inFixed_ = true;
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    ForEachRunning(Component::kIdleFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([](FrameSystem& s) { s.FixedStep(kFixedStep); });
     inFixed_ = false;
   }

@@ -29,12 +29,14 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The per-frame hooks a class leaves alone note it on their first call, so the frame passes
+  // skip them from then on.
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnGUI() {}
+  virtual void OnGUI() { idleHooks_ |= kIdleOnGUI; }
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
   // Reads the scene-set fields; called once, after every object of the scene exists.
@@ -112,6 +114,8 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;
   bool startQueued_ = false;
+  static constexpr unsigned char kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4, kIdleOnGUI = 8;
+  unsigned char idleHooks_ = 0;
 };
 
 }  // namespace ch

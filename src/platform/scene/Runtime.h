@@ -133,7 +133,7 @@ class Runtime : public Clock {
   void LoadPendingScene();
   void Activate(const std::vector<GameObject*>& roots);
   template <class Hook>
-  void ForEachRunning(Hook hook);
+  void ForEachRunning(unsigned char idleBit, Hook hook);
   template <class Hook>
   void ForEachSystem(Hook hook);
   void CompactSystems();

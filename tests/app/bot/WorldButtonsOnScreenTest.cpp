@@ -78,7 +78,9 @@ class ButtonWatch : public InputSource {
     const Camera* camera = Camera::main();
     if (!camera) return;
     ++looked;
-    const std::vector<Rect> hud = HudRects();
+    // The HUD is gathered only on frames that show a button: most frames show none.
+    std::vector<Rect> hud;
+    bool hudGathered = false;
     for (const ScreenPlacement* panel : ScreenPlacement::shown()) {
       const auto* button = panel->gameObject().GetComponentInChildren<WorldButton>();
       const auto* box = button ? button->GetComponent<BoxCollider>() : nullptr;
@@ -87,6 +89,10 @@ class ButtonWatch : public InputSource {
       const Rect r = ScreenBounds(*camera, *box);
       if (!Inside(r, Screen::safeArea())) Fault("off the screen", *panel, r);
       if (r.width < kMinimumPixels - kSlack || r.height < kMinimumPixels - kSlack) Fault("too small", *panel, r);
+      if (!hudGathered) {
+        hud = HudRects();
+        hudGathered = true;
+      }
       for (const Rect& element : hud)
         if (Overlap(r, element)) Fault("over the HUD", *panel, r);
       if (button->gameObject().CompareTag("ButtonKill") && panel->owner && Overlap(r, BodyOf(*camera, *panel->owner)))
