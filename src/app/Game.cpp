@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kDefaultHeadlessSeconds = 5.0f;
-#ifdef CREWHUNT_DESKTOP
+#if defined(CREWHUNT_DESKTOP) && !defined(CREWHUNT_WEB)
 constexpr const char* kDesktopModule = "libcrewhunt_desktop.so";
 #endif
 
