@@ -84,9 +84,7 @@ bool WebSession::Frame() {
   if (framesRun_++ == 1) StartSound();
   float dt = FrameSeconds();
   screen_.Fit();
-  stats_.BeginFrame();
-  runtime.RunFrame(dt);
-  stats_.EndFrame();
+  stats_.RunFrame(runtime, dt);
   stats_.CountDrawCalls(renderer_.lastFrame().drawCalls);
   return true;
 }
