@@ -248,13 +248,13 @@ bool BulletSimulation::Raycast(const Ray& ray, float maxDistance, int layerMask,
   float reach = std::min(maxDistance, kMaxRayLength);
   btVector3 from = ToBt(ray.origin);
   btVector3 to = ToBt(ray.origin + ray.direction / length * reach);
-  BulletRayQuery query(*this, layerMask, triggers);
-  world_->rayTest(from, to, query);
+  BulletRayQuery query(*this, from, to, layerMask, triggers);
+  broadphase_->rayTest(from, to, query);
   if (query.slot < 0) return false;
   hit.collider = ColliderAt(query.slot);
-  hit.distance = query.m_closestHitFraction * reach;
-  hit.point = FromBt(from.lerp(to, query.m_closestHitFraction));
-  hit.normal = query.normal.fuzzyZero() ? Vec3(0.0f) : FromBt(query.normal.normalized());
+  hit.distance = query.nearest.fraction * reach;
+  hit.point = FromBt(from.lerp(to, query.nearest.fraction));
+  hit.normal = FromBt(query.nearest.normal);
   return true;
 }
 
