@@ -100,6 +100,33 @@ TEST_F(Raycast, JudgesEachChildOfABodyByItsOwnLayer) {
   EXPECT_EQ(hit.rigidbody(), crewmate->GetComponent<Rigidbody>());
 }
 
+TEST_F(Raycast, MeetsTheNearestChildOfABodyWhicheverCameFirst) {
+  GameObject* cart = Object("Cart", Vec3(0, 0, 6), nullptr, "Cart");
+  Body(cart, true);
+  Box(Object("Back", Vec3(0, 0, 3), cart, "Back"), Vec3(1.0f));
+  Box(Object("Front", Vec3(0, 0, -1), cart, "Front"), Vec3(1.0f));
+  Sphere(Object("Reach", Vec3(0, 0, -3), cart, "Reach"), 0.5f, true);
+  Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, Physics::kAllLayers, hit, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider->gameObject().tag, "Front");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "Reach") << "the trigger child, when triggers count";
+}
+
+TEST_F(Raycast, TurnedWallAnswersWithItsFaceNormal) {
+  GameObject* wall = Object("Wall", Vec3(0, 0, 10), nullptr, "Wall");
+  wall->transform().localRotation = Euler(0, 30, 0);
+  Box(wall, Vec3(4, 2, 0.2f));
+  Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, Physics::kAllLayers, hit));
+  const Vec3 face = wall->transform().rotation() * Vec3(0, 0, -1);
+  EXPECT_NEAR(glm::dot(hit.normal, face), 1.0f, 1e-5f);
+  EXPECT_NEAR(hit.distance, 10.0f - 0.1f / std::cos(glm::radians(30.0f)), 1e-4f);
+  EXPECT_NEAR(hit.point.z, hit.distance, 1e-4f);
+}
+
 TEST_F(Raycast, SeesObjectsWhereTheyAreNow) {
   Collider* button = Ahead("Button", 10.0f, 0);
   Frames(2);
