@@ -19,7 +19,8 @@ class Sightline {
   // Three heights of the body, each at its middle and at both sides across the view, the sides
   // pushed out by `margin`.
   static Points BodyPoints(const Camera& camera, Vec3 feet, float margin);
-  // Calls `blocked(collider)` for each piece of scenery between `eye` and `point`, nearest first.
+  // Calls `blocked(collider)` for each piece of scenery between `eye` and `point`, nearest first,
+  // for as long as it answers true.
   template <class Blocked>
   static void ForEachBlocker(Vec3 eye, Vec3 point, Blocked blocked);
   // A blocker hides what is behind it while a renderer on it or below it is drawn opaque.
@@ -28,6 +29,7 @@ class Sightline {
   static bool Hidden(const Camera& camera, Vec3 feet);
 
  private:
+  static bool Covered(Vec3 eye, Vec3 point);
   static bool IsScenery(const Collider& collider);
   static bool AnyOpaque(const GameObject& object);
 };
@@ -42,7 +44,7 @@ void Sightline::ForEachBlocker(Vec3 eye, Vec3 point, Blocked blocked) {
     RaycastHit hit;
     const Ray ray{from, (point - from) / length};
     if (!Physics::Raycast(ray, length, Physics::kAllLayers, hit, QueryTriggers::Ignore)) return;
-    if (IsScenery(*hit.collider)) blocked(*hit.collider);
+    if (IsScenery(*hit.collider) && !blocked(*hit.collider)) return;
     from = hit.point + ray.direction * kPastHit;
   }
 }
