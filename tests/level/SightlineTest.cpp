@@ -1,7 +1,9 @@
 // The hidden-player measure: the player counts as hidden while more than half of the nine body
 // points sit behind something drawn opaque. Walls are set up to cover whole rows and columns of
 // points, reading where each ray crosses the wall from the camera the level really has.
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "LevelFixture.h"
 #include "level/OcclusionFade.h"
@@ -77,6 +79,81 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"FadedWallAlone", 0, 0, 0, true, false},
                       CoverCase{"OpaqueWallBehindAFadedOne", -3, 3, 3, true, true},
                       CoverCase{"KneeHighBehindAFadedOne", -3, 3, 1, true, false}),
+    CaseName());
+
+// The walk a blocker search stands for: one cast after another, each from just past the last hit.
+std::vector<const Collider*> CastByCast(Vec3 eye, Vec3 point) {
+  std::vector<const Collider*> met;
+  Vec3 from = eye;
+  for (int i = 0; i < Sightline::kMostBlockers; ++i) {
+    const float length = Distance(from, point);
+    if (length <= 0.01f) break;
+    RaycastHit hit;
+    const Ray ray{from, (point - from) / length};
+    if (!Physics::Raycast(ray, length, Physics::kAllLayers, hit, QueryTriggers::Ignore)) break;
+    if (!hit.collider->attachedRigidbody()) met.push_back(hit.collider);
+    from = hit.point + ray.direction * 0.01f;
+  }
+  return met;
+}
+
+struct Slab {
+  float nearZ, farZ;  // the wall's faces, the camera being on the near side
+};
+
+struct BlockerCase {
+  const char* name;
+  std::vector<Slab> walls;
+  std::size_t mostMet;  // on any one ray
+};
+
+void PrintTo(const BlockerCase& c, std::ostream* os) { *os << c.name; }
+
+class SightlineBlockers : public LevelFixture, public ::testing::WithParamInterface<BlockerCase> {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    player = SpawnRoom();
+    Camera::main()->GetComponent<OcclusionFade>()->SetEnabled(false);
+    Built();
+    Frames(2);
+  }
+  Player* player = nullptr;
+};
+
+TEST_P(SightlineBlockers, AreTheOnesCastAfterCastWouldMeet) {
+  for (const Slab& slab : GetParam().walls) {
+    GameObject* wall = Spawn("wall", Vec3(0, kFloor + 1.5f, (slab.nearZ + slab.farZ) / 2));
+    wall->transform().localScale = Vec3(6, 3, slab.farZ - slab.nearZ);
+  }
+  Frames(1);
+  const Camera& camera = *Camera::main();
+  const Vec3 eye = camera.transform().position();
+  std::size_t mostMet = 0;
+  for (float margin : {0.0f, 0.5f})
+    for (Vec3 point : Sightline::BodyPoints(camera, player->transform().position(), margin)) {
+      std::vector<const Collider*> met;
+      const RayBatch still;
+      Sightline::ForEachBlocker(eye, point, [&met](const Collider& blocker) {
+        met.push_back(&blocker);
+        return true;
+      });
+      EXPECT_EQ(met, CastByCast(eye, point)) << "margin " << margin << ", height " << point.y - kFloor;
+      mostMet = std::max(mostMet, met.size());
+    }
+  EXPECT_EQ(mostMet, GetParam().mostMet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, SightlineBlockers,
+    ::testing::Values(BlockerCase{"None", {}, 0}, BlockerCase{"One", {{-1.05f, -0.95f}}, 1},
+                      BlockerCase{"FiveInARowFourMet",
+                                  {{-3.05f, -3.0f}, {-2.55f, -2.5f}, {-2.05f, -2.0f}, {-1.55f, -1.5f}, {-1.05f, -1.0f}},
+                                  4},
+                      BlockerCase{"ThinInsideThick", {{-2.5f, -1.5f}, {-2.05f, -1.95f}}, 2},
+                      BlockerCase{"FaceJustBehindAFace", {{-2.05f, -1.95f}, {-2.046f, -1.5f}}, 1},
+                      BlockerCase{"Touching", {{-2.1f, -2.0f}, {-2.0f, -1.9f}}, 2},
+                      BlockerCase{"FarApart", {{-4.0f, -3.9f}, {-1.0f, -0.9f}}, 2}),
     CaseName());
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace ch {
 
 // The broadphase's own ray state, as Bullet's world ray test sets it up.
 BulletRayQuery::BulletRayQuery(const BulletSimulation& simulation, const btVector3& from, const btVector3& to,
-                               int layerMask, QueryTriggers triggers)
-    : simulation_(simulation), segment_(from, to), layerMask_(layerMask), triggers_(triggers) {
+                               int layerMask, QueryTriggers triggers, std::span<RaycastHit> hits)
+    : simulation_(simulation), segment_(from, to), layerMask_(layerMask), triggers_(triggers), hits_(hits) {
   const btVector3 direction = (to - from).normalized();
   for (int axis = 0; axis < 3; ++axis) {
     m_rayDirectionInverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
@@ -38,9 +38,18 @@ bool BulletRayQuery::process(const btBroadphaseProxy* proxy) {
 
 void BulletRayQuery::Test(const btCollisionShape& shape, const btTransform& pose, int colliderSlot) {
   BulletShapeRay::Entry entry;
-  if (!segment_.Enters(shape, pose, entry) || (slot >= 0 && entry.fraction >= nearest.fraction)) return;
-  nearest = entry;
-  slot = colliderSlot;
+  if (segment_.Enters(shape, pose, entry)) Keep(entry, colliderSlot);
+}
+
+// Sorted in place; of equally near hits the first found stays first.
+void BulletRayQuery::Keep(const BulletShapeRay::Entry& entry, int colliderSlot) {
+  const float fraction = entry.fraction;
+  std::size_t at = found_;
+  while (at > 0 && hits_[at - 1].distance > fraction) --at;
+  if (at == hits_.size()) return;
+  if (found_ < hits_.size()) ++found_;
+  for (std::size_t i = found_ - 1; i > at; --i) hits_[i] = hits_[i - 1];
+  hits_[at] = RaycastHit{simulation_.ColliderAt(colliderSlot), Vec3(0.0f), bullet::FromBt(entry.normal), fraction};
 }
 
 bool BulletRayQuery::Accepts(int colliderSlot) const {

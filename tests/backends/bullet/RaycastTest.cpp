@@ -127,6 +127,57 @@ TEST_F(Raycast, TurnedWallAnswersWithItsFaceNormal) {
   EXPECT_NEAR(hit.point.z, hit.distance, 1e-4f);
 }
 
+struct AllCase {
+  const char* name;
+  Ray ray;
+  float maxDistance;
+  int mask;
+  QueryTriggers triggers;
+  std::size_t room;
+  const char* expected;  // the tags met, nearest first
+};
+
+void PrintTo(const AllCase& c, std::ostream* os) { *os << c.name; }
+
+class RaycastAll : public Raycast, public ::testing::WithParamInterface<AllCase> {};
+
+TEST_P(RaycastAll, MeetsEveryColliderAlongTheRayNearestFirst) {
+  Ahead("Far", 15.0f, kWallLayer);
+  Ahead("Near", 5.0f, 0);
+  Ahead("Trigger", 7.0f, 0, true);
+  Ahead("Mid", 10.0f, 0);
+  Frames(2);
+  const AllCase& c = GetParam();
+  std::vector<RaycastHit> hits(c.room);
+  const std::size_t found = Physics::RaycastAll(c.ray, c.maxDistance, c.mask, hits, c.triggers);
+  std::string tags;
+  for (std::size_t i = 0; i < found; ++i) {
+    tags += (i ? " " : "") + hits[i].collider->gameObject().tag;
+    RaycastHit single;
+    const Ray from{c.ray.origin + c.ray.direction * (hits[i].distance - 0.1f), c.ray.direction};
+    ASSERT_TRUE(Physics::Raycast(from, 1.0f, c.mask, single, c.triggers));
+    EXPECT_EQ(single.collider, hits[i].collider) << "each as a cast from just before it meets it";
+    EXPECT_NEAR(single.distance, 0.1f, 1e-4f);
+    EXPECT_NEAR(glm::distance(hits[i].point, c.ray.origin + c.ray.direction * hits[i].distance), 0.0f, 1e-4f);
+  }
+  EXPECT_EQ(tags, c.expected);
+}
+
+const Ray kFromInsideNear{Vec3(0, 0, 5), Vec3(0, 0, 1)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RaycastAll,
+    ::testing::Values(
+        AllCase{"All", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 8, "Near Trigger Mid Far"},
+        AllCase{"TriggersIgnored", kForward, 100, Physics::kAllLayers, QueryTriggers::Ignore, 8, "Near Mid Far"},
+        AllCase{"RoomForTwo", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 2, "Near Trigger"},
+        AllCase{"RoomForOne", kForward, 100, Physics::kAllLayers, QueryTriggers::Ignore, 1, "Near"},
+        AllCase{"CutShort", kForward, 9.6f, Physics::kAllLayers, QueryTriggers::Collide, 8, "Near Trigger Mid"},
+        AllCase{"LayerMask", kForward, 100, 1 << kWallLayer, QueryTriggers::Collide, 8, "Far"},
+        AllCase{"FromInsideTheNearest", kFromInsideNear, 100, Physics::kAllLayers, QueryTriggers::Ignore, 8, "Mid Far"},
+        AllCase{"NoRoom", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 0, ""}),
+    CaseName());
+
 TEST_F(Raycast, SeesObjectsWhereTheyAreNow) {
   Collider* button = Ahead("Button", 10.0f, 0);
   Frames(2);
