@@ -44,9 +44,9 @@ TEST_P(RaycastReach, HitsTheTaggedButtonOnlyWithinAHundredUnits) {
   ASSERT_EQ(found, GetParam().hit);
   if (!found) return;
   EXPECT_EQ(hit.collider->gameObject().tag, "ButtonKill");
-  // Bullet's ray cast stops within about 1e-4 of the way: a centimetre at 100 units.
-  EXPECT_NEAR(hit.distance, GetParam().distance - 0.5f, 0.01f);
-  EXPECT_NEAR(hit.point.z, GetParam().distance - 0.5f, 0.01f);
+  // The face itself, to float rounding at 100 units.
+  EXPECT_NEAR(hit.distance, GetParam().distance - 0.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, GetParam().distance - 0.5f, 1e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
 }
 
