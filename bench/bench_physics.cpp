@@ -1,15 +1,18 @@
 // Physics at level scale: one fixed step of a level-sized world (60 static boxes, a dynamic player
 // with its radar, 10 kinematic crewmates walking, 30 triggers), with median, p99 and the heap
-// allocations per step (Bullet's own allocator included); and one tap's ray cast.
+// allocations per step (Bullet's own allocator included); one tap's ray cast; and the sightline
+// casts of one frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "app/HeapCounter.h"
 #include "backends/bullet/BulletWorld.h"
+#include "level/Sightline.h"
 #include "platform/Services.h"
 #include "platform/physics.h"
 
@@ -200,8 +203,57 @@ void BM_PhysicsRaycastTap(benchmark::State& state) {
   state.counters["hit_button"] = found && hit.collider->gameObject().tag == "ButtonKill";
 }
 
+// From a camera 4.5 up and 6.64 behind the player to nine points over its body, twice (the
+// fade's wider spread and the hidden-player measure's), each search going on past up to four
+// blockers; one view per iteration, at 16 places through the rooms, the world standing still.
+struct View {
+  Vec3 eye;
+  std::array<Vec3, 2 * Sightline::kPoints> points;
+};
+
+std::vector<View> Views() {
+  std::vector<View> views;
+  for (int i = 0; i < 16; ++i) {
+    const float angle = float(i) * 0.3927f;
+    const Vec3 feet(13.0f * std::cos(angle), kFloorY, 13.0f * std::sin(angle));
+    View view{feet + Vec3(0, 4.5f, -6.64f), {}};
+    std::size_t n = 0;
+    for (float spread : {0.28f, 0.78f})
+      for (float height : {0.15f, 0.6f, 1.05f})
+        for (float side : {-1.0f, 0.0f, 1.0f}) view.points[n++] = feet + Vec3(side * spread, height, 0);
+    views.push_back(view);
+  }
+  return views;
+}
+
+void BM_PhysicsSightlines(benchmark::State& state) {
+  Log::SetQuiet(true);
+  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
+  BuildLevel(runtime);
+  BuildTriggers(runtime);
+  Level level = BuildCharacters(runtime);
+  runtime.RunFrame(1.0f / 60.0f);
+  for (long step = 0; step < 50; ++step) {
+    Walk(level, step);
+    world.FixedStep(Runtime::kFixedStep);
+  }
+  const std::vector<View> views = Views();
+  const RayBatch still;
+  long blockers = 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const View& view = views[next++ % views.size()];
+    for (Vec3 point : view.points)
+      Sightline::ForEachBlocker(view.eye, point, [&blockers](const Collider&) { return ++blockers > 0; });
+  }
+  state.counters["blockers_per_view"] = double(blockers) / double(state.iterations());
+}
+
 BENCHMARK(BM_PhysicsStepLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsRaycastTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsSightlines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ch::bench

@@ -28,7 +28,10 @@ void OcclusionFade::FindHiding(const Camera& camera) {
   const Vec3 eye = camera.transform().position();
   const RayBatch still;
   for (Vec3 point : Sightline::BodyPoints(camera, target->transform().position(), margin))
-    Sightline::ForEachBlocker(eye, point, [this](const Collider& blocker) { MarkHiding(blocker.gameObject()); });
+    Sightline::ForEachBlocker(eye, point, [this](const Collider& blocker) {
+      MarkHiding(blocker.gameObject());
+      return true;
+    });
 }
 
 // A blocker's pictures are its own renderer and those of the objects below it (a door's panels).

@@ -31,16 +31,26 @@ bool Sightline::AnyOpaque(const GameObject& object) {
 
 bool Sightline::DrawnOpaque(const Collider& blocker) { return AnyOpaque(blocker.gameObject()); }
 
+// Counting stops at a majority either way: the points left cannot change the answer.
 bool Sightline::Hidden(const Camera& camera, Vec3 feet) {
+  constexpr int kMajority = kPoints / 2 + 1;
   const Vec3 eye = camera.transform().position();
   const RayBatch still;
-  int blocked = 0;
+  int blocked = 0, clear = 0;
   for (Vec3 point : BodyPoints(camera, feet, 0.0f)) {
-    bool hidden = false;
-    ForEachBlocker(eye, point, [&](const Collider& blocker) { hidden = hidden || DrawnOpaque(blocker); });
-    if (hidden) ++blocked;
+    ++(Covered(eye, point) ? blocked : clear);
+    if (blocked == kMajority || clear == kMajority) break;
   }
-  return blocked * 2 > kPoints;
+  return blocked == kMajority;
+}
+
+bool Sightline::Covered(Vec3 eye, Vec3 point) {
+  bool covered = false;
+  ForEachBlocker(eye, point, [&covered](const Collider& blocker) {
+    covered = DrawnOpaque(blocker);
+    return !covered;
+  });
+  return covered;
 }
 
 }  // namespace ch

@@ -17,6 +17,7 @@
 // An exit caused by a destruction names a collider whose object reads destroyed() and is freed
 // at the end of the frame: use it during the call, keep no pointer to it.
 #include <optional>
+#include <span>
 
 #include "platform/rendering.h"
 #include "platform/scene.h"
@@ -143,6 +144,8 @@ class PhysicsWorld {
   virtual void AddBody(Rigidbody& body) = 0;
   virtual void RemoveBody(Rigidbody& body) = 0;
   virtual bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers, RaycastHit& hit) = 0;
+  virtual std::size_t RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
+                                 std::span<RaycastHit> hits) = 0;
 
  protected:
   PhysicsWorld();
@@ -172,6 +175,10 @@ class Physics {
   // collider does not hit that one. False (hit untouched) when nothing is hit or no world exists.
   static bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit,
                       QueryTriggers triggers = QueryTriggers::Collide);
+  // Every collider that Raycast would hit were the ones before it not there: the nearest
+  // hits.size() of them, nearest first. Returns how many it wrote (0 without a world).
+  static std::size_t RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::span<RaycastHit> hits,
+                                QueryTriggers triggers = QueryTriggers::Collide);
 };
 
 }  // namespace ch

@@ -125,18 +125,18 @@ void CrewForecast::Box() {
       span.hi = glm::max(span.hi, Flat(track_[i].at));
     }
     spans_.push_back(span);
+    whole_ = spans_.size() == 1 ? span : Span{glm::min(whole_.lo, span.lo), glm::max(whole_.hi, span.hi)};
   }
 }
 
-bool CrewForecast::SpanMisses(std::size_t span, Vec2 point, float radius) const {
+bool CrewForecast::Span::Misses(Vec2 point, float radius) const {
   const float reach = radius + kBoxMargin;
-  const Span& box = spans_[span];
-  return point.x < box.lo.x - reach || point.x > box.hi.x + reach || point.y < box.lo.y - reach ||
-         point.y > box.hi.y + reach;
+  return point.x < lo.x - reach || point.x > hi.x + reach || point.y < lo.y - reach || point.y > hi.y + reach;
 }
 
 std::optional<float> CrewForecast::FirstWithin(Vec3 point, float radius, float from) const {
   const Vec2 p = Flat(point);
+  if (!spans_.empty() && whole_.Misses(p, radius)) return std::nullopt;
   Vec2 start = Flat(PositionAt(from));
   float startTime = from;
   auto i = static_cast<std::size_t>(std::upper_bound(track_.begin(), track_.end(), from,
@@ -144,7 +144,7 @@ std::optional<float> CrewForecast::FirstWithin(Vec3 point, float radius, float f
                                     track_.begin());
   while (i < track_.size()) {
     const std::size_t spanEnd = std::min(track_.size(), (i / kSpanStops + 1) * kSpanStops);
-    if (SpanMisses(i / kSpanStops, p, radius)) {
+    if (spans_[i / kSpanStops].Misses(p, radius)) {
       i = spanEnd;
       start = Flat(track_[i - 1].at);
       startTime = track_[i - 1].time;

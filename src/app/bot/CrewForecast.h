@@ -46,19 +46,21 @@ class CrewForecast {
   void Work(float seconds, float percent);
   void Plot(const Crewmate& crewmate, std::size_t crewIndex, LegCache& legs, bool jammed);
   // The floor box of each run of kSpanStops stops (with the stop before it, where the way into
-  // the run starts), so that a search near a point skips runs that never come near it.
+  // the run starts), so that a search near a point skips runs that never come near it, and the
+  // box of the whole way, so that a search skips a crewmate that never does.
   void Box();
-  bool SpanMisses(std::size_t span, Vec2 point, float radius) const;
   std::size_t StopEnding(float time) const;
 
   struct Span {
     Vec2 lo;
     Vec2 hi;
+    bool Misses(Vec2 point, float radius) const;
   };
   static constexpr std::size_t kSpanStops = 8;
 
   std::vector<Stop> track_;
   std::vector<Span> spans_;
+  Span whole_{Vec2(0.0f), Vec2(0.0f)};
   std::vector<Completion> completions_;
   float speed_ = 1;
 };

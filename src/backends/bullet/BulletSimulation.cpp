@@ -243,19 +243,23 @@ void BulletSimulation::CollectTouching(std::vector<uint64_t>& keys) const {
 
 bool BulletSimulation::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
                                RaycastHit& hit) const {
+  return RaycastAll(ray, maxDistance, layerMask, triggers, std::span<RaycastHit>(&hit, 1)) == 1;
+}
+
+std::size_t BulletSimulation::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
+                                         std::span<RaycastHit> hits) const {
   float length = glm::length(ray.direction);
-  if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+  if (!(length > 0.0f) || !(maxDistance > 0.0f) || hits.empty()) return 0;
   float reach = std::min(maxDistance, kMaxRayLength);
   btVector3 from = ToBt(ray.origin);
   btVector3 to = ToBt(ray.origin + ray.direction / length * reach);
-  BulletRayQuery query(*this, layerMask, triggers);
-  world_->rayTest(from, to, query);
-  if (query.slot < 0) return false;
-  hit.collider = ColliderAt(query.slot);
-  hit.distance = query.m_closestHitFraction * reach;
-  hit.point = FromBt(from.lerp(to, query.m_closestHitFraction));
-  hit.normal = query.normal.fuzzyZero() ? Vec3(0.0f) : FromBt(query.normal.normalized());
-  return true;
+  BulletRayQuery query(*this, from, to, layerMask, triggers, hits);
+  broadphase_->rayTest(from, to, query);
+  for (RaycastHit& hit : hits.first(query.found())) {
+    hit.point = FromBt(from.lerp(to, hit.distance));
+    hit.distance *= reach;
+  }
+  return query.found();
 }
 
 int BulletSimulation::SlotOf(const btCollisionObject& object, int childIndex) const {

@@ -44,6 +44,8 @@ class BulletSimulation : public ContactSides {
   // The pair keys of touching colliders of which at least one is a trigger.
   void CollectTouching(std::vector<uint64_t>& keys) const;
   bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers, RaycastHit& hit) const;
+  std::size_t RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
+                         std::span<RaycastHit> hits) const;
 
   // The live collider slot that a Bullet object (for a body, its compound child) stands for, or -1.
   int SlotOf(const btCollisionObject& object, int childIndex) const;

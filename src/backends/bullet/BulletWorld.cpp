@@ -68,12 +68,22 @@ void BulletWorld::RemoveBody(Rigidbody& body) {
   if (slot >= 0) simulation_->ForgetBody(slot);
 }
 
-// Inside a ray batch the world stands still: one sync serves every cast of the batch.
 bool BulletWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers, RaycastHit& hit) {
+  PrepareForRays();
+  return simulation_->Raycast(ray, maxDistance, layerMask, triggers, hit);
+}
+
+std::size_t BulletWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
+                                    std::span<RaycastHit> hits) {
+  PrepareForRays();
+  return simulation_->RaycastAll(ray, maxDistance, layerMask, triggers, hits);
+}
+
+// Inside a ray batch the world stands still: one sync serves every cast of the batch.
+void BulletWorld::PrepareForRays() {
   const unsigned batch = RayBatch::active() ? RayBatch::generation() : 0;
   if (batch == 0 || batch != preparedBatch_) Prepare();
   preparedBatch_ = batch;
-  return simulation_->Raycast(ray, maxDistance, layerMask, triggers, hit);
 }
 
 }  // namespace ch

@@ -29,12 +29,15 @@ class BulletWorld : public FrameSystem, public PhysicsWorld {
   void RemoveBody(Rigidbody& body) override;
   // Sees the Transforms as they are now, not as they were at the last step.
   bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers, RaycastHit& hit) override;
+  std::size_t RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
+                         std::span<RaycastHit> hits) override;
 
   // Trigger pairs touching after the last step.
   std::size_t contactCount() const { return contacts_.contactCount(); }
 
  private:
   void Prepare();
+  void PrepareForRays();
   void RegisterExisting();
   void DropStale();
 

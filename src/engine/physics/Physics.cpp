@@ -22,4 +22,10 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastH
   return world && world->Raycast(ray, maxDistance, layerMask, triggers, hit);
 }
 
+std::size_t Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::span<RaycastHit> hits,
+                                QueryTriggers triggers) {
+  PhysicsWorld* world = PhysicsWorld::current();
+  return world ? world->RaycastAll(ray, maxDistance, layerMask, triggers, hits) : 0;
+}
+
 }  // namespace ch

@@ -44,9 +44,9 @@ TEST_P(RaycastReach, HitsTheTaggedButtonOnlyWithinAHundredUnits) {
   ASSERT_EQ(found, GetParam().hit);
   if (!found) return;
   EXPECT_EQ(hit.collider->gameObject().tag, "ButtonKill");
-  // Bullet's ray cast stops within about 1e-4 of the way: a centimetre at 100 units.
-  EXPECT_NEAR(hit.distance, GetParam().distance - 0.5f, 0.01f);
-  EXPECT_NEAR(hit.point.z, GetParam().distance - 0.5f, 0.01f);
+  // The face itself, to float rounding at 100 units.
+  EXPECT_NEAR(hit.distance, GetParam().distance - 0.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, GetParam().distance - 0.5f, 1e-3f);
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
 }
 
@@ -99,6 +99,84 @@ TEST_F(Raycast, JudgesEachChildOfABodyByItsOwnLayer) {
   ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, 1 << kButtonLayer, hit));
   EXPECT_EQ(hit.rigidbody(), crewmate->GetComponent<Rigidbody>());
 }
+
+TEST_F(Raycast, MeetsTheNearestChildOfABodyWhicheverCameFirst) {
+  GameObject* cart = Object("Cart", Vec3(0, 0, 6), nullptr, "Cart");
+  Body(cart, true);
+  Box(Object("Back", Vec3(0, 0, 3), cart, "Back"), Vec3(1.0f));
+  Box(Object("Front", Vec3(0, 0, -1), cart, "Front"), Vec3(1.0f));
+  Sphere(Object("Reach", Vec3(0, 0, -3), cart, "Reach"), 0.5f, true);
+  Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, Physics::kAllLayers, hit, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider->gameObject().tag, "Front");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_EQ(HitTag(Physics::kAllLayers), "Reach") << "the trigger child, when triggers count";
+}
+
+TEST_F(Raycast, TurnedWallAnswersWithItsFaceNormal) {
+  GameObject* wall = Object("Wall", Vec3(0, 0, 10), nullptr, "Wall");
+  wall->transform().localRotation = Euler(0, 30, 0);
+  Box(wall, Vec3(4, 2, 0.2f));
+  Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, 100.0f, Physics::kAllLayers, hit));
+  const Vec3 face = wall->transform().rotation() * Vec3(0, 0, -1);
+  EXPECT_NEAR(glm::dot(hit.normal, face), 1.0f, 1e-5f);
+  EXPECT_NEAR(hit.distance, 10.0f - 0.1f / std::cos(glm::radians(30.0f)), 1e-4f);
+  EXPECT_NEAR(hit.point.z, hit.distance, 1e-4f);
+}
+
+struct AllCase {
+  const char* name;
+  Ray ray;
+  float maxDistance;
+  int mask;
+  QueryTriggers triggers;
+  std::size_t room;
+  const char* expected;  // the tags met, nearest first
+};
+
+void PrintTo(const AllCase& c, std::ostream* os) { *os << c.name; }
+
+class RaycastAll : public Raycast, public ::testing::WithParamInterface<AllCase> {};
+
+TEST_P(RaycastAll, MeetsEveryColliderAlongTheRayNearestFirst) {
+  Ahead("Far", 15.0f, kWallLayer);
+  Ahead("Near", 5.0f, 0);
+  Ahead("Trigger", 7.0f, 0, true);
+  Ahead("Mid", 10.0f, 0);
+  Frames(2);
+  const AllCase& c = GetParam();
+  std::vector<RaycastHit> hits(c.room);
+  const std::size_t found = Physics::RaycastAll(c.ray, c.maxDistance, c.mask, hits, c.triggers);
+  std::string tags;
+  for (std::size_t i = 0; i < found; ++i) {
+    tags += (i ? " " : "") + hits[i].collider->gameObject().tag;
+    RaycastHit single;
+    const Ray from{c.ray.origin + c.ray.direction * (hits[i].distance - 0.1f), c.ray.direction};
+    ASSERT_TRUE(Physics::Raycast(from, 1.0f, c.mask, single, c.triggers));
+    EXPECT_EQ(single.collider, hits[i].collider) << "each as a cast from just before it meets it";
+    EXPECT_NEAR(single.distance, 0.1f, 1e-4f);
+    EXPECT_NEAR(glm::distance(hits[i].point, c.ray.origin + c.ray.direction * hits[i].distance), 0.0f, 1e-4f);
+  }
+  EXPECT_EQ(tags, c.expected);
+}
+
+const Ray kFromInsideNear{Vec3(0, 0, 5), Vec3(0, 0, 1)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RaycastAll,
+    ::testing::Values(
+        AllCase{"All", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 8, "Near Trigger Mid Far"},
+        AllCase{"TriggersIgnored", kForward, 100, Physics::kAllLayers, QueryTriggers::Ignore, 8, "Near Mid Far"},
+        AllCase{"RoomForTwo", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 2, "Near Trigger"},
+        AllCase{"RoomForOne", kForward, 100, Physics::kAllLayers, QueryTriggers::Ignore, 1, "Near"},
+        AllCase{"CutShort", kForward, 9.6f, Physics::kAllLayers, QueryTriggers::Collide, 8, "Near Trigger Mid"},
+        AllCase{"LayerMask", kForward, 100, 1 << kWallLayer, QueryTriggers::Collide, 8, "Far"},
+        AllCase{"FromInsideTheNearest", kFromInsideNear, 100, Physics::kAllLayers, QueryTriggers::Ignore, 8, "Mid Far"},
+        AllCase{"NoRoom", kForward, 100, Physics::kAllLayers, QueryTriggers::Collide, 0, ""}),
+    CaseName());
 
 TEST_F(Raycast, SeesObjectsWhereTheyAreNow) {
   Collider* button = Ahead("Button", 10.0f, 0);
