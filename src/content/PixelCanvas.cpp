@@ -1,12 +1,18 @@
 #include "content/PixelCanvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace ch {
 
 PixelCanvas::PixelCanvas(int width, int height)
     : width_(width), height_(height), rgba_(std::size_t(width) * std::size_t(height) * 4, 0) {}
+
+PixelCanvas::PixelCanvas(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width), height_(height), rgba_(std::move(rgba)) {
+  assert(rgba_.size() == std::size_t(width) * std::size_t(height) * 4 && "pixels of another size than the canvas");
+}
 
 void PixelCanvas::Fill(Color c) {
   for (int y = 0; y < height_; ++y)

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FrameStats.h"
+#include "app/Paths.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
 #include "app/desktop/ScreenTour.h"
@@ -96,7 +97,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   }
   GlRenderer::ClearToLoadingBackground();
   window.EndDraw();
-  ProceduralContent::Build(contentDir);
+  ProceduralContent::Build(contentDir, Paths::CacheDir());
   GlRenderer renderer;
   renderer.KeepFrames(!options.screenshot.empty());
   if (!renderer.Init(Strings::AllCharacters(contentDir), error)) {
