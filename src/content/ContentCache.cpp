@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <system_error>
 #include <thread>
 
 #include "content/ContentBlob.h"
 #include "platform/scene.h"
+#include "platform/scene/Workers.h"
 
 namespace ch {
 
@@ -98,21 +100,28 @@ ContentCache::Found ContentCache::Check(const std::vector<uint8_t>& file, std::s
     damage = "cut short or overlong";
     return Found::Damaged;
   }
-  if (header.payloadHash != Hash(payload)) {
-    damage = "its bytes do not match their hash";
-    return Found::Damaged;
-  }
   return Found::Parts;
 }
 
+// The parts are read while a worker checks the hash; they are thrown away if it does not match.
 ContentCache::Found ContentCache::Load(ContentParts& parts) const {
   std::vector<uint8_t> file;
   if (!enabled() || !ReadWhole(path_, file)) return Found::Nothing;
   std::string damage;
   Found found = Check(file, damage);
-  if (found == Found::Parts && !ContentBlob::Read(std::span(file).subspan(sizeof(Header)), parts)) {
-    damage = "its parts do not read";
-    found = Found::Damaged;
+  if (found == Found::Parts) {
+    const std::span<const uint8_t> payload = std::span(file).subspan(sizeof(Header));
+    Header header;
+    std::memcpy(&header, file.data(), sizeof header);
+    auto hashed = std::async(kWorkerLaunch, [payload] { return Hash(payload); });
+    const bool read = ContentBlob::Read(payload, parts);
+    if (hashed.get() != header.payloadHash) {
+      damage = "its bytes do not match their hash";
+      found = Found::Damaged;
+    } else if (!read) {
+      damage = "its parts do not read";
+      found = Found::Damaged;
+    }
   }
   if (found == Found::Stale) Log::Info("content cache ", path_, " was made by another build or content; making it again");
   if (found == Found::Damaged) Log::Warning("content cache ", path_, " is damaged (", damage, "); making it again");

@@ -32,6 +32,7 @@ class ContentCache {
   static uint64_t Hash(std::span<const uint8_t> bytes, uint64_t seed = 0);
 
  private:
+  // The header against the file: magic, key and size (the hash is checked while the parts read).
   Found Check(const std::vector<uint8_t>& file, std::string& damage) const;
 
   std::string folder_;
