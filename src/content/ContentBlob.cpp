@@ -58,10 +58,11 @@ class Reader {
     if (size > 0) std::memcpy(out, bytes_.data() + at_, size);
     at_ += size;
   }
-  // A count of at most `most`; 0 once anything was refused.
+  // A count of at most `most` (and of no more entries than there are bytes left); 0 once
+  // anything was refused.
   uint32_t Count(uint32_t most = kMostEntries) {
     uint32_t n = Value<uint32_t>();
-    if (n > most) ok_ = false;
+    if (n > most || n > bytes_.size() - at_) ok_ = false;
     return ok_ ? n : 0;
   }
   std::string Text() {
@@ -76,8 +77,11 @@ class Reader {
     ok_ = ok_ && width >= 0 && height >= 0 && uint32_t(width) <= kMostPixels && uint32_t(height) <= kMostPixels;
     return ok_;
   }
+  // Nothing is allocated for more bytes than are left.
   std::vector<uint8_t> Pixels(int width, int height) {
-    std::vector<uint8_t> rgba(ok_ ? std::size_t(width) * std::size_t(height) * 4 : 0);
+    const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
+    ok_ = ok_ && size <= bytes_.size() - at_;
+    std::vector<uint8_t> rgba(ok_ ? size : 0);
     Bytes(rgba.data(), rgba.size());
     return rgba;
   }

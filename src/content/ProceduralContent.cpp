@@ -9,7 +9,6 @@
 
 #include "content/ContentBlob.h"
 #include "content/ContentBuildId.h"
-#include "content/ContentCache.h"
 #include "content/HatMeshes.h"
 #include "content/ItemIcons.h"
 #include "content/MaterialPalette.h"
@@ -18,6 +17,7 @@
 #include "content/SkinTextures.h"
 #include "content/SoundClips.h"
 #include "content/UiSprites.h"
+#include "platform/CacheFile.h"
 #include "platform/scene.h"
 #include "platform/scene/Workers.h"
 
@@ -26,6 +26,8 @@ namespace ch {
 namespace {
 // Bumped when the cache file's layout changes.
 constexpr uint64_t kCacheFormat = 1;
+constexpr const char* kCacheName = "content.bin";
+constexpr const char* kCacheMagic = "CHCONTNT";
 constexpr const char* kCatalogues[] = {"hats", "pets", "skins"};
 int gPaintings = 0;
 
@@ -45,11 +47,11 @@ std::vector<std::unique_ptr<Texture>> MakeSkins() {
 // What the parts are made from: this build of the generator and the catalogues' bytes.
 uint64_t CacheKey(const std::string& contentDir) {
   const std::string build = ContentBuildId::Get();
-  uint64_t key = ContentCache::Hash(std::span(reinterpret_cast<const uint8_t*>(build.data()), build.size()), kCacheFormat);
+  uint64_t key = CacheFile::Hash(std::span(reinterpret_cast<const uint8_t*>(build.data()), build.size()), kCacheFormat);
   for (const char* kind : kCatalogues) {
     std::ifstream in(contentDir + "/catalogue/" + kind + ".json", std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    key = ContentCache::Hash(bytes, key);
+    key = CacheFile::Hash(bytes, key);
   }
   return key;
 }
@@ -97,9 +99,11 @@ int ProceduralContent::paintings() { return gPaintings; }
 double ProceduralContent::Build(const std::string& contentDir, const std::string& cacheDir) {
   auto start = std::chrono::steady_clock::now();
   MeshLibrary::Build();
-  const ContentCache cache(cacheDir, CacheKey(contentDir));
+  const CacheFile cache(cacheDir, kCacheName, kCacheMagic, CacheKey(contentDir));
   ContentParts parts;
-  const bool cached = cache.Load(parts) == ContentCache::Found::Parts;
+  const bool cached = cache.Load([&parts](std::span<const uint8_t> payload) {
+    return ContentBlob::Read(payload, parts);
+  }) == CacheFile::Found::Payload;
   std::future<bool> stored;
   if (!cached) {
     parts = Paint(contentDir);

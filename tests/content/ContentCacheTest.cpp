@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/ContentBlob.h"
-#include "content/ContentCache.h"
 #include "content/ProceduralContent.h"
+#include "platform/CacheFile.h"
 #include "platform/audio.h"
 #include "platform/rendering.h"
 #include "support/TempDir.h"
@@ -46,7 +46,7 @@ Snapshot TakeSnapshot() {
   return s;
 }
 
-// A content folder of its own: only the catalogues are read by the content.
+// A content folder of its own (only the catalogues are read by the content) and a cache folder.
 class ContentCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,11 +83,12 @@ TEST_F(ContentCacheTest, AChangedCatalogueMakesTheContentAgain) {
   EXPECT_EQ(ProceduralContent::paintings(), before + 1) << "the cache was written again for the new catalogue";
 }
 
-TEST_F(ContentCacheTest, AnotherKeyFindsTheFileStale) {
+TEST_F(ContentCacheTest, AnotherKeyOrKindFindsTheFileStaleOrDamaged) {
   Build();
-  ContentParts parts;
-  EXPECT_EQ(ContentCache(cacheDir(), 1).Load(parts), ContentCache::Found::Stale);
-  EXPECT_TRUE(parts.skins.empty());
+  const auto accept = [](std::span<const uint8_t>) { return true; };
+  EXPECT_EQ(CacheFile(cacheDir(), "content.bin", "CHCONTNT", 1).Load(accept), CacheFile::Found::Stale);
+  EXPECT_EQ(CacheFile(cacheDir(), "content.bin", "CHNAVMSH", 1).Load(accept), CacheFile::Found::Damaged);
+  EXPECT_EQ(CacheFile(cacheDir(), "other.bin", "CHCONTNT", 1).Load(accept), CacheFile::Found::Nothing);
 }
 
 // Each damage is found, the content made again and the file written whole again.

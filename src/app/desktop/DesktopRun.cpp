@@ -13,6 +13,7 @@
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/local/LocalWebOpener.h"
+#include "backends/recast/RecastNavigation.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
@@ -115,6 +116,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
     LocalWebOpener web(LocalWebOpener::Mode::Launch);
     Platform platform(dataDir, contentDir, options.seed, PlatformDevices{pointer, audio, web, {&motion, &renderer, &window}});
+    RecastNavigation::Active()->UseCacheFolder(Paths::CacheDir());
     AdPanel adPanel(platform.ads());
     platform.runtime().AddSystem(&adPanel);
     std::unique_ptr<ScreenTour> tour;

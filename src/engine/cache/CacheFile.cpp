@@ -1,16 +1,16 @@
-#include "content/ContentCache.h"
+#include "platform/CacheFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <future>
 #include <system_error>
 #include <thread>
+#include <vector>
 
-#include "content/ContentBlob.h"
-#include "platform/scene.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Workers.h"
 
 namespace ch {
@@ -18,16 +18,6 @@ namespace ch {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kMagic[8] = {'C', 'H', 'C', 'O', 'N', 'T', 'E', '1'};
-constexpr const char* kFileName = "content.bin";
-
-struct Header {
-  char magic[8];
-  uint64_t key;
-  uint64_t payloadSize;
-  uint64_t payloadHash;
-};
 
 uint64_t Mix(uint64_t x) {
   x *= 0x9E3779B97F4A7C15ull;
@@ -50,15 +40,15 @@ bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
   return bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
-// A name no other writer picks: another start may be writing the same cache at once.
+// A name no other writer picks: another start may be writing the same file at once.
 std::string TemporaryName(const std::string& path) {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   return path + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) ^ uint64_t(ticks)) + ".tmp";
 }
 
-bool WriteFile(const std::string& path, const Header& header, const std::vector<uint8_t>& payload) {
+bool WriteFile(const std::string& path, std::span<const uint8_t> header, std::span<const uint8_t> payload) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
   out.write(reinterpret_cast<const char*>(payload.data()), std::streamsize(payload.size()));
   out.close();
   return bool(out);
@@ -66,10 +56,12 @@ bool WriteFile(const std::string& path, const Header& header, const std::vector<
 
 }  // namespace
 
-ContentCache::ContentCache(std::string folder, uint64_t key)
-    : folder_(std::move(folder)), path_(folder_.empty() ? "" : folder_ + "/" + kFileName), key_(key) {}
+CacheFile::CacheFile(std::string folder, const std::string& name, const std::string& magic, uint64_t key)
+    : folder_(std::move(folder)), path_(folder_.empty() ? "" : folder_ + "/" + name), key_(key) {
+  std::memcpy(magic_, magic.data(), std::min(magic.size(), sizeof magic_));
+}
 
-uint64_t ContentCache::Hash(std::span<const uint8_t> bytes, uint64_t seed) {
+uint64_t CacheFile::Hash(std::span<const uint8_t> bytes, uint64_t seed) {
   // Four lanes, so the multiplies of neighbouring words overlap.
   uint64_t lanes[4] = {Mix(seed + 1), Mix(seed + 2), Mix(seed + 3), Mix(seed + 4)};
   const uint8_t* p = bytes.data();
@@ -83,67 +75,63 @@ uint64_t ContentCache::Hash(std::span<const uint8_t> bytes, uint64_t seed) {
   return h;
 }
 
-ContentCache::Found ContentCache::Check(const std::vector<uint8_t>& file, std::string& damage) const {
-  Header header;
+CacheFile::Found CacheFile::Check(std::span<const uint8_t> file, Header& header, std::string& damage) const {
   if (file.size() < sizeof header) {
     damage = "shorter than its header";
     return Found::Damaged;
   }
   std::memcpy(&header, file.data(), sizeof header);
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) {
-    damage = "not a content cache";
+  if (std::memcmp(header.magic, magic_, sizeof magic_) != 0) {
+    damage = "not this kind of cache file";
     return Found::Damaged;
   }
   if (header.key != key_) return Found::Stale;
-  const std::span<const uint8_t> payload(file.data() + sizeof header, file.size() - sizeof header);
-  if (header.payloadSize != payload.size()) {
+  if (header.payloadSize != file.size() - sizeof header) {
     damage = "cut short or overlong";
     return Found::Damaged;
   }
-  return Found::Parts;
+  return Found::Payload;
 }
 
-// The parts are read while a worker checks the hash; they are thrown away if it does not match.
-ContentCache::Found ContentCache::Load(ContentParts& parts) const {
+CacheFile::Found CacheFile::Load(const Reader& read) const {
   std::vector<uint8_t> file;
   if (!enabled() || !ReadWhole(path_, file)) return Found::Nothing;
+  Header header;
   std::string damage;
-  Found found = Check(file, damage);
-  if (found == Found::Parts) {
-    const std::span<const uint8_t> payload = std::span(file).subspan(sizeof(Header));
-    Header header;
-    std::memcpy(&header, file.data(), sizeof header);
+  Found found = Check(file, header, damage);
+  if (found == Found::Payload) {
+    const std::span<const uint8_t> payload = std::span(file).subspan(sizeof header);
     auto hashed = std::async(kWorkerLaunch, [payload] { return Hash(payload); });
-    const bool read = ContentBlob::Read(payload, parts);
+    const bool accepted = read(payload);
     if (hashed.get() != header.payloadHash) {
       damage = "its bytes do not match their hash";
       found = Found::Damaged;
-    } else if (!read) {
-      damage = "its parts do not read";
+    } else if (!accepted) {
+      damage = "its payload does not read";
       found = Found::Damaged;
     }
   }
-  if (found == Found::Stale) Log::Info("content cache ", path_, " was made by another build or content; making it again");
-  if (found == Found::Damaged) Log::Warning("content cache ", path_, " is damaged (", damage, "); making it again");
-  if (found != Found::Parts) parts = ContentParts{};
+  if (found == Found::Stale) Log::Info("cache file ", path_, " was made from other inputs; making it again");
+  if (found == Found::Damaged) Log::Warning("cache file ", path_, " is damaged (", damage, "); making it again");
   return found;
 }
 
-bool ContentCache::Store(const std::vector<uint8_t>& blob) const {
+bool CacheFile::Store(std::span<const uint8_t> payload) const {
   if (!enabled()) return false;
   Header header{};
-  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  std::memcpy(header.magic, magic_, sizeof magic_);
   header.key = key_;
-  header.payloadSize = blob.size();
-  header.payloadHash = Hash(blob);
+  header.payloadSize = payload.size();
+  header.payloadHash = Hash(payload);
   std::error_code ec;
   fs::create_directories(folder_, ec);
   const std::string temporary = TemporaryName(path_);
-  const bool written = !ec && WriteFile(temporary, header, blob);
+  const bool written =
+      !ec && WriteFile(temporary, std::span(reinterpret_cast<const uint8_t*>(&header), sizeof header), payload);
   if (written) fs::rename(temporary, path_, ec);
   if (written && !ec) return true;
   fs::remove(temporary, ec);
-  Log::Warning("content cache ", path_, " cannot be written; the next start makes the content again");
+  Log::Warning("cache file ", path_, " cannot be written; the next start makes it again");
   return false;
 }
 
