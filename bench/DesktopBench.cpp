@@ -10,6 +10,7 @@
 //                               720 x 1280: frame times (p50, p95), draw calls, peak memory, and
 //                               the heap allocations of the drawing per frame
 //   BM_ContentBuild             the procedural content alone (no display needed)
+//   BM_ContentRead              the same read back from a filled content cache
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -198,6 +199,16 @@ void BM_ContentBuild(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR));
 }
 BENCHMARK(BM_ContentBuild)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_ContentRead(benchmark::State& state) {
+  const std::string cacheDir = TempDir();
+  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  InstalledServices services({.clock = &runtime});
+  ProceduralContent::Build(CH_CONTENT_DIR, cacheDir);
+  for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR, cacheDir));
+  std::filesystem::remove_all(cacheDir);
+}
+BENCHMARK(BM_ContentRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace ch::bench

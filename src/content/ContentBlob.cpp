@@ -81,14 +81,16 @@ class Reader {
   std::vector<uint8_t> Pixels(int width, int height) {
     const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
     ok_ = ok_ && size <= bytes_.size() - at_;
-    std::vector<uint8_t> rgba(ok_ ? size : 0);
-    Bytes(rgba.data(), rgba.size());
-    return rgba;
+    if (!ok_) return {};
+    const auto first = bytes_.begin() + std::ptrdiff_t(at_);
+    at_ += size;
+    return std::vector<uint8_t>(first, first + std::ptrdiff_t(size));
   }
   PixelCanvas Canvas() {
     int width = 0, height = 0;
     if (!Size(width, height)) return PixelCanvas(0, 0);
-    return PixelCanvas(width, height, Pixels(width, height));
+    std::vector<uint8_t> rgba = Pixels(width, height);
+    return ok_ ? PixelCanvas(width, height, std::move(rgba)) : PixelCanvas(0, 0);
   }
 
  private:

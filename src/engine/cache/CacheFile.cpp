@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <future>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "platform/scene/Log.h"
 #include "platform/scene/Workers.h"
@@ -30,14 +30,22 @@ uint64_t Word(const uint8_t* p) {
   return w;
 }
 
-bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
+// The file's bytes, in memory not cleared first: the file is large and read whole.
+struct WholeFile {
+  std::unique_ptr<uint8_t[]> bytes;
+  std::size_t size = 0;
+  std::span<const uint8_t> view() const { return {bytes.get(), size}; }
+};
+
+bool ReadWhole(const std::string& path, WholeFile& file) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
   const std::streamoff size = in.tellg();
   if (size < 0) return false;
-  bytes.resize(std::size_t(size));
+  file.size = std::size_t(size);
+  file.bytes = std::make_unique_for_overwrite<uint8_t[]>(file.size);
   in.seekg(0);
-  return bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
+  return bool(in.read(reinterpret_cast<char*>(file.bytes.get()), size));
 }
 
 // A name no other writer picks: another start may be writing the same file at once.
@@ -94,13 +102,13 @@ CacheFile::Found CacheFile::Check(std::span<const uint8_t> file, Header& header,
 }
 
 CacheFile::Found CacheFile::Load(const Reader& read) const {
-  std::vector<uint8_t> file;
+  WholeFile file;
   if (!enabled() || !ReadWhole(path_, file)) return Found::Nothing;
   Header header;
   std::string damage;
-  Found found = Check(file, header, damage);
+  Found found = Check(file.view(), header, damage);
   if (found == Found::Payload) {
-    const std::span<const uint8_t> payload = std::span(file).subspan(sizeof header);
+    const std::span<const uint8_t> payload = file.view().subspan(sizeof header);
     auto hashed = std::async(kWorkerLaunch, [payload] { return Hash(payload); });
     const bool accepted = read(payload);
     if (hashed.get() != header.payloadHash) {
