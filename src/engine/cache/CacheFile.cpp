@@ -43,7 +43,7 @@ bool ReadWhole(const std::string& path, WholeFile& file) {
   const std::streamoff size = in.tellg();
   if (size < 0) return false;
   file.size = std::size_t(size);
-  file.bytes = std::make_unique_for_overwrite<uint8_t[]>(file.size);
+  file.bytes.reset(new uint8_t[file.size]);  // not value-initialised: every byte is read over
   in.seekg(0);
   return bool(in.read(reinterpret_cast<char*>(file.bytes.get()), size));
 }
