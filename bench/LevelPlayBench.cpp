@@ -100,7 +100,8 @@ void BM_LevelPlayLoad(benchmark::State& state) {
 
 // The level's later loads: its navigation mesh is read back from the cache folder.
 void BM_LevelPlayLoadKeptMesh(benchmark::State& state) {
-  const std::filesystem::path cache = std::filesystem::temp_directory_path() / ("crewhunt-nav-bench-" + std::to_string(::getpid()));
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("crewhunt-nav-bench-" + std::to_string(::getpid()));
   LevelPlay level;
   RecastNavigation::Active()->UseCacheFolder(cache.string());
   level.runtime().LoadSceneNow(Level());

@@ -42,7 +42,8 @@ Snapshot TakeSnapshot() {
   for (const char* name : {"atlas_ui", "atlas_hats", "atlas_pets_black", "atlas_skins", "3", "0", "blob_shadow"})
     s.textures.push_back(AssetStore::Get().Find<Texture>(name)->rgba);
   for (const char* name : {"kill", "step_1", "win"}) s.clips.push_back(AssetStore::Get().Find<AudioClip>(name)->samples);
-  for (const char* name : {"button_green", "icon_coin", "star_full"}) s.uvs.push_back(AssetStore::Get().Find<Sprite>(name)->uv);
+  for (const char* name : {"button_green", "icon_coin", "star_full"})
+    s.uvs.push_back(AssetStore::Get().Find<Sprite>(name)->uv);
   return s;
 }
 

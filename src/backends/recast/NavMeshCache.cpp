@@ -36,9 +36,9 @@ NavMeshData TileOf(std::span<const uint8_t> payload) {
   return NavMeshData{std::unique_ptr<unsigned char, NavMeshData::Free>(bytes), int(payload.size()), header.polyCount};
 }
 
-std::string FileName(uint64_t key) {
+std::string FileName(uint64_t inputs) {
   char name[32];
-  std::snprintf(name, sizeof name, "nav-%016llx.bin", static_cast<unsigned long long>(key));
+  std::snprintf(name, sizeof name, "nav-%016llx.bin", static_cast<unsigned long long>(inputs));
   return name;
 }
 
@@ -46,18 +46,23 @@ std::string FileName(uint64_t key) {
 
 int NavMeshCache::builds() { return gBuilds; }
 
-uint64_t NavMeshCache::Key(const NavBuildInput& input, const NavBuildSettings& settings) {
-  const std::string build = NavBuildId::Get();
-  uint64_t key = CacheFile::Hash({reinterpret_cast<const uint8_t*>(build.data()), build.size()}, DT_NAVMESH_VERSION);
-  key = CacheFile::Hash({reinterpret_cast<const uint8_t*>(&settings), sizeof settings}, key);
+uint64_t NavMeshCache::InputHash(const NavBuildInput& input, const NavBuildSettings& settings) {
+  uint64_t hash = CacheFile::Hash({reinterpret_cast<const uint8_t*>(&settings), sizeof settings});
   for (const std::vector<NavBox>* boxes : {&input.floors, &input.obstacles, &input.gates})
-    key = CacheFile::Hash(BytesOf(*boxes), key);
-  return key;
+    hash = CacheFile::Hash(BytesOf(*boxes), hash);
+  return hash;
+}
+
+uint64_t NavMeshCache::Key(uint64_t inputHash) {
+  const std::string build = NavBuildId::Get();
+  return CacheFile::Hash({reinterpret_cast<const uint8_t*>(build.data()), build.size()}, inputHash ^ DT_NAVMESH_VERSION);
 }
 
 NavMeshData NavMeshCache::Get(const NavBuildInput& input, const NavBuildSettings& settings) const {
-  const uint64_t key = folder_.empty() ? 0 : Key(input, settings);
-  const CacheFile file(folder_, FileName(key), kMagic, key);
+  // Named by the inputs alone, so a later build finds its predecessor's file stale and writes
+  // over it rather than beside it.
+  const uint64_t inputs = folder_.empty() ? 0 : InputHash(input, settings);
+  const CacheFile file(folder_, FileName(inputs), kMagic, Key(inputs));
   NavMeshData data;
   const auto read = [&data](std::span<const uint8_t> payload) { return bool((data = TileOf(payload)).bytes); };
   if (file.Load(read) == CacheFile::Found::Payload) return data;

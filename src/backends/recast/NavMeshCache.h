@@ -22,7 +22,9 @@ class NavMeshCache {
   static int builds();
 
  private:
-  static uint64_t Key(const NavBuildInput& input, const NavBuildSettings& settings);
+  static uint64_t InputHash(const NavBuildInput& input, const NavBuildSettings& settings);
+  // The inputs with this build of the builder and Detour's data version.
+  static uint64_t Key(uint64_t inputHash);
 
   std::string folder_;
 };

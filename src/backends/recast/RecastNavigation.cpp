@@ -48,8 +48,9 @@ void RecastNavigation::SceneBuilt() {
   ApplyGateStates();
   JoinAgents();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Log::Info("navigation mesh ", NavMeshCache::builds() == builds ? "read back" : "built", ": ", mesh_.polyCount(), " polygons from ", input.floors.size(), " floors, ",
-            input.obstacles.size(), " obstacles and ", gates_.size(), " gates in ", std::round(ms * 10) / 10, " ms");
+  Log::Info("navigation mesh ", NavMeshCache::builds() == builds ? "read back" : "built", ": ", mesh_.polyCount(),
+            " polygons from ", input.floors.size(), " floors, ", input.obstacles.size(), " obstacles and ", gates_.size(),
+            " gates in ", std::round(ms * 10) / 10, " ms");
 }
 
 bool RecastNavigation::LoadMesh(const NavBuildInput& input) {

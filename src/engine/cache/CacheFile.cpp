@@ -50,8 +50,9 @@ bool ReadWhole(const std::string& path, WholeFile& file) {
 
 // A name no other writer picks: another start may be writing the same file at once.
 std::string TemporaryName(const std::string& path) {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return path + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) ^ uint64_t(ticks)) + ".tmp";
+  const auto ticks = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  const uint64_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
+  return path + "." + std::to_string(thread ^ ticks) + ".tmp";
 }
 
 bool WriteFile(const std::string& path, std::span<const uint8_t> header, std::span<const uint8_t> payload) {

@@ -71,8 +71,10 @@ TEST_F(NavMeshCacheTest, OtherInputsOrSettingsBuildAMeshOfTheirOwn) {
   EXPECT_EQ(CacheFiles(folder()).size(), 3u);
 }
 
-TEST_F(NavMeshCacheTest, ADamagedFileIsBuiltAgainAndRewritten) {
+// A file of another build (its key differs) is stale; it is written over, not beside.
+TEST_F(NavMeshCacheTest, ADamagedOrStaleFileIsBuiltAgainAndRewritten) {
   const std::vector<std::pair<const char*, std::function<void(std::vector<uint8_t>&)>>> damages = {
+      {"made by another build", [](std::vector<uint8_t>& b) { b[8] ^= 0x01; }},
       {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
       {"cut in half", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
       {"wrong magic", [](std::vector<uint8_t>& b) { b[1] ^= 0xFF; }},
@@ -93,6 +95,7 @@ TEST_F(NavMeshCacheTest, ADamagedFileIsBuiltAgainAndRewritten) {
     EXPECT_EQ(NavMeshCache::builds(), before + 1);
     Get(Room());
     EXPECT_EQ(NavMeshCache::builds(), before + 1) << "the file was written whole again";
+    EXPECT_EQ(CacheFiles(folder()).size(), 1u);
   }
 }
 
