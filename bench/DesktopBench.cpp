@@ -3,11 +3,14 @@
 //   --benchmark_filter=Desktop
 // for Mesa's software GL on two cores). Without a display the desktop benchmarks are skipped.
 //   BM_DesktopFirstFrame        start to the first drawn frame: window, content, renderer, the
-//                               loading scene and its first frame
+//                               loading scene and its first frame, with the content cache filled
+//                               by an earlier start
+//   BM_DesktopFirstFrameNoCache the same on a first start: the content made and its cache written
 //   BM_DesktopHeaviestLevel     the bot playing level 40 (most crewmates, doors and bodies) at
 //                               720 x 1280: frame times (p50, p95), draw calls, peak memory, and
 //                               the heap allocations of the drawing per frame
 //   BM_ContentBuild             the procedural content alone (no display needed)
+//   BM_ContentRead              the same read back from a filled content cache
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -81,11 +84,11 @@ struct Desktop {
   GlRenderer renderer;
   std::string error;
 
-  bool Start(const std::string& dataDir, int level) {
+  bool Start(const std::string& dataDir, int level, const std::string& cacheDir = "") {
     WindowSettings settings;
     settings.vsync = false;
     if (!SdlWindow::DisplayAvailable(error) || !window.Open(settings, error)) return false;
-    ProceduralContent::Build(CH_CONTENT_DIR);
+    ProceduralContent::Build(CH_CONTENT_DIR, cacheDir);
     bot = std::make_unique<AutoplayBot>(1);
     platform = std::make_unique<HeadlessPlatform>(dataDir, CH_CONTENT_DIR, 1, bot.get());
     if (level > 0) {
@@ -106,29 +109,47 @@ struct Desktop {
   }
 };
 
-void BM_DesktopFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    std::string dir = TempDir();
-    auto start = Clock::now();
-    {
-      Desktop desktop;
-      if (!desktop.Start(dir, 0)) {
-        state.SkipWithError(desktop.error.c_str());
-        return;
-      }
-      desktop.Present(desktop.renderer);
-      if (!DeploymentSettings::Load() || !desktop.platform->runtime().LoadSceneNow("Loading")) {
-        state.SkipWithError("the shipped content does not load");
-        return;
-      }
-      desktop.platform->runtime().RunFrame(1.0f / 60.0f);
-      glFinish();
-      state.counters["first_frame_ms"] = MillisecondsSince(start);
+// One start to the first frame drawn, with the content cache in `cacheDir`.
+void FirstFrame(benchmark::State& state, const std::string& cacheDir) {
+  std::string dir = TempDir();
+  auto start = Clock::now();
+  {
+    Desktop desktop;
+    if (!desktop.Start(dir, 0, cacheDir)) {
+      state.SkipWithError(desktop.error.c_str());
+      return;
     }
-    std::filesystem::remove_all(dir);
+    desktop.Present(desktop.renderer);
+    if (!DeploymentSettings::Load() || !desktop.platform->runtime().LoadSceneNow("Loading")) {
+      state.SkipWithError("the shipped content does not load");
+      return;
+    }
+    desktop.platform->runtime().RunFrame(1.0f / 60.0f);
+    glFinish();
+    state.counters["first_frame_ms"] = MillisecondsSince(start);
   }
+  std::filesystem::remove_all(dir);
+}
+
+void BM_DesktopFirstFrame(benchmark::State& state) {
+  const std::string cacheDir = TempDir();
+  {
+    Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+    InstalledServices services({.clock = &runtime});
+    ProceduralContent::Build(CH_CONTENT_DIR, cacheDir);
+    AssetStore::Get().Clear();
+  }
+  for (auto _ : state) FirstFrame(state, cacheDir);
+  std::filesystem::remove_all(cacheDir);
 }
 BENCHMARK(BM_DesktopFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_DesktopFirstFrameNoCache(benchmark::State& state) {
+  const std::string cacheDir = TempDir();
+  for (auto _ : state) FirstFrame(state, cacheDir);
+  std::filesystem::remove_all(cacheDir);
+}
+BENCHMARK(BM_DesktopFirstFrameNoCache)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_DesktopHeaviestLevel(benchmark::State& state) {
   std::string dir = TempDir();
@@ -178,6 +199,16 @@ void BM_ContentBuild(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR));
 }
 BENCHMARK(BM_ContentBuild)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_ContentRead(benchmark::State& state) {
+  const std::string cacheDir = TempDir();
+  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  InstalledServices services({.clock = &runtime});
+  ProceduralContent::Build(CH_CONTENT_DIR, cacheDir);
+  for (auto _ : state) benchmark::DoNotOptimize(ProceduralContent::Build(CH_CONTENT_DIR, cacheDir));
+  std::filesystem::remove_all(cacheDir);
+}
+BENCHMARK(BM_ContentRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace ch::bench

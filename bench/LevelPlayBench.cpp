@@ -1,9 +1,11 @@
-// A level as it plays: loading the heaviest level of the content (navigation mesh included) and
-// one headless frame of it in full play (crew walking and working, the player steering and
+// A level as it plays: loading the heaviest level of the content (navigation mesh included; built
+// every time, or built once and read back from the cache folder as on every later load) and one
+// headless frame of it in full play (crew walking and working, the player steering and
 // sweeping its radar), with the median, p99 and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +98,24 @@ void BM_LevelPlayLoad(benchmark::State& state) {
   }
 }
 
+// The level's later loads: its navigation mesh is read back from the cache folder.
+void BM_LevelPlayLoadKeptMesh(benchmark::State& state) {
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("crewhunt-nav-bench-" + std::to_string(::getpid()));
+  LevelPlay level;
+  RecastNavigation::Active()->UseCacheFolder(cache.string());
+  level.runtime().LoadSceneNow(Level());
+  level.runtime().RunFrame(kFrame);
+  state.SetLabel(Level());
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    level.runtime().LoadSceneNow(Level());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    level.runtime().RunFrame(kFrame);
+  }
+  std::filesystem::remove_all(cache);
+}
+
 // The thread's own processor time: on a busy machine the wall clock also counts the time the
 // frame waited for a core.
 double ThreadSeconds() {
@@ -143,6 +163,7 @@ void BM_LevelPlayFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LevelPlayLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayLoadKeptMesh)->UseManualTime()->Unit(benchmark::kMillisecond);
 // 1,200 frames of play: 20 seconds, well inside one life of the level.
 BENCHMARK(BM_LevelPlayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

@@ -14,6 +14,7 @@
 
 #include "app/desktop/DesktopRun.h"
 #endif
+#include "backends/recast/RecastNavigation.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/scene.h"
 #include "platform/strings.h"
@@ -95,6 +96,7 @@ int Game::Run(const CommandLine& options) {
   {
     AutoplayBot bot(options.levels, stdout, AutoplayBot::Strategy(options.humanBot, options.seed));
     HeadlessPlatform platform(dataDir, contentDir, options.seed, options.autoplay ? &bot : nullptr);
+    RecastNavigation::Active()->UseCacheFolder(Paths::CacheDir());
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = options.autoplay ? RunAutoplay(platform.runtime(), bot, options, stats)
                                   : RunHeadless(platform.runtime(), options, stats);

@@ -15,6 +15,12 @@ std::string Paths::DataDir(const std::string& requested) {
   return std::string(home && *home ? home : ".") + "/.local/share/crewhunt";
 }
 
+std::string Paths::CacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/crewhunt";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.cache/crewhunt" : std::string();
+}
+
 std::string Paths::ContentDir(const std::string& requested) {
   if (!requested.empty()) return requested;
   std::error_code ec;

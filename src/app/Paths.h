@@ -8,6 +8,9 @@ class Paths {
  public:
   // --data-dir, else $XDG_DATA_HOME/crewhunt, else ~/.local/share/crewhunt.
   static std::string DataDir(const std::string& requested);
+  // $XDG_CACHE_HOME/crewhunt, else ~/.cache/crewhunt: what the game can make again, kept to start
+  // faster. Empty when there is no home to put it in.
+  static std::string CacheDir();
   // --content, else the content folder beside the binary, else ./content.
   static std::string ContentDir(const std::string& requested);
   // The file `name` beside the binary (its own folder when /proc cannot tell).

@@ -1,12 +1,18 @@
 #include "content/PixelCanvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace ch {
 
 PixelCanvas::PixelCanvas(int width, int height)
     : width_(width), height_(height), rgba_(std::size_t(width) * std::size_t(height) * 4, 0) {}
+
+PixelCanvas::PixelCanvas(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width), height_(height), rgba_(std::move(rgba)) {
+  assert(rgba_.size() == std::size_t(width) * std::size_t(height) * 4 && "pixels of another size than the canvas");
+}
 
 void PixelCanvas::Fill(Color c) {
   for (int y = 0; y < height_; ++y)
@@ -101,16 +107,13 @@ void PixelCanvas::Polygon(std::span<const Vec2> points, Color c) {
   Draw(Vec4(lo, hi - lo), [copy](Vec2 p) { return PolygonDistance(p, copy); }, c);
 }
 
+// Row by row, each row clipped to this canvas.
 void PixelCanvas::Blit(const PixelCanvas& other, int x, int y) {
-  for (int row = 0; row < other.height_; ++row) {
-    int ty = y + row;
-    if (ty < 0 || ty >= height_) continue;
-    for (int col = 0; col < other.width_; ++col) {
-      int tx = x + col;
-      if (tx < 0 || tx >= width_) continue;
-      const uint8_t* s = &other.rgba_[(std::size_t(row) * other.width_ + col) * 4];
-      std::copy(s, s + 4, &rgba_[(std::size_t(ty) * width_ + tx) * 4]);
-    }
+  const int from = std::max(0, -x), to = std::min(other.width_, width_ - x);
+  if (from >= to) return;
+  for (int row = std::max(0, -y); row < other.height_ && y + row < height_; ++row) {
+    const uint8_t* s = &other.rgba_[(std::size_t(row) * other.width_ + from) * 4];
+    std::copy(s, s + std::size_t(to - from) * 4, &rgba_[(std::size_t(y + row) * width_ + x + from) * 4]);
   }
 }
 

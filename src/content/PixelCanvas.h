@@ -16,6 +16,8 @@ namespace ch {
 class PixelCanvas {
  public:
   PixelCanvas(int width, int height);
+  // A canvas holding these pixels (width * height * 4 bytes, rows from the top).
+  PixelCanvas(int width, int height, std::vector<uint8_t> rgba);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "app/FrameStats.h"
+#include "app/Paths.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
 #include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
 #include "backends/local/LocalWebOpener.h"
+#include "backends/recast/RecastNavigation.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
@@ -96,7 +98,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   }
   GlRenderer::ClearToLoadingBackground();
   window.EndDraw();
-  ProceduralContent::Build(contentDir);
+  ProceduralContent::Build(contentDir, Paths::CacheDir());
   GlRenderer renderer;
   renderer.KeepFrames(!options.screenshot.empty());
   if (!renderer.Init(Strings::AllCharacters(contentDir), error)) {
@@ -114,6 +116,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
     LocalWebOpener web(LocalWebOpener::Mode::Launch);
     Platform platform(dataDir, contentDir, options.seed, PlatformDevices{pointer, audio, web, {&motion, &renderer, &window}});
+    RecastNavigation::Active()->UseCacheFolder(Paths::CacheDir());
     AdPanel adPanel(platform.ads());
     platform.runtime().AddSystem(&adPanel);
     std::unique_ptr<ScreenTour> tour;

@@ -39,6 +39,7 @@ RecastNavigation* RecastNavigation::Active() { return static_cast<RecastNavigati
 void RecastNavigation::SceneBuilt() {
   SceneLeaving();
   auto started = std::chrono::steady_clock::now();
+  const int builds = NavMeshCache::builds();
   NavBuildInput input = GatherScene();
   if (!LoadMesh(input)) {
     SceneLeaving();
@@ -47,13 +48,14 @@ void RecastNavigation::SceneBuilt() {
   ApplyGateStates();
   JoinAgents();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Log::Info("navigation mesh built: ", mesh_.polyCount(), " polygons from ", input.floors.size(), " floors, ",
-            input.obstacles.size(), " obstacles and ", gates_.size(), " gates in ", std::round(ms * 10) / 10, " ms");
+  Log::Info("navigation mesh ", NavMeshCache::builds() == builds ? "read back" : "built", ": ", mesh_.polyCount(),
+            " polygons from ", input.floors.size(), " floors, ", input.obstacles.size(), " obstacles and ", gates_.size(),
+            " gates in ", std::round(ms * 10) / 10, " ms");
 }
 
 bool RecastNavigation::LoadMesh(const NavBuildInput& input) {
   if (input.floors.empty()) return false;
-  NavMeshData data = NavMeshBuilder::Build(input, settings_);
+  NavMeshData data = cache_.Get(input, settings_);
   return data.bytes && mesh_.Load(std::move(data), static_cast<int>(gates_.size())) && crowd_.Init(mesh_);
 }
 

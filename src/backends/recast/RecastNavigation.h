@@ -1,16 +1,19 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "backends/recast/AgentCrowd.h"
 #include "backends/recast/LoadedNavMesh.h"
 #include "backends/recast/NavMeshBuilder.h"
+#include "backends/recast/NavMeshCache.h"
 #include "platform/navigation.h"
 
 namespace ch {
 
 // Navigation for the running scene: builds the mesh from the scene's NavFloor, NavObstacle and
 // NavGate components once the scene is built, runs the agents' crowd in every fixed step, and
-// drops both when the scene is left. The navigation components reach the installed one through
+// drops both when the scene is left. With a cache folder, each level's mesh is built once and
+// read back on later loads. The navigation components reach the installed one through
 // Active().
 class RecastNavigation : public NavigationWorld {
  public:
@@ -20,6 +23,8 @@ class RecastNavigation : public NavigationWorld {
   RecastNavigation& operator=(const RecastNavigation&) = delete;
   // The navigation of the installed Services, or nullptr (game-code tests without navigation).
   static RecastNavigation* Active();
+  // Where built meshes are kept (empty: nowhere, each load builds its mesh).
+  void UseCacheFolder(std::string folder) { cache_.SetFolder(std::move(folder)); }
 
   void SceneBuilt() override;
   void SceneLeaving() override;
@@ -37,6 +42,7 @@ class RecastNavigation : public NavigationWorld {
   void JoinAgents();
 
   NavBuildSettings settings_;
+  NavMeshCache cache_;
   LoadedNavMesh mesh_;
   AgentCrowd crowd_;
   std::vector<const NavGate*> gates_;  // index = gate area of the built mesh

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -76,6 +78,41 @@ TEST(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
   EXPECT_EQ(width, 720);
   EXPECT_EQ(height, 1280);
   stbi_image_free(rgb);
+  std::filesystem::remove_all(dir);
+}
+
+// The game's log of one short windowed run with the content cache under `cacheHome`.
+std::string RunWithCacheHome(const std::filesystem::path& dir, const std::string& cacheHome, const std::string& run) {
+  const std::filesystem::path data = dir / run;
+  std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+                        "XDG_CACHE_HOME='" + cacheHome + "' '" + std::string(CH_BINARY) + "' --seconds 0.2 --data-dir '" +
+                        data.string() + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return "the run failed: " + command;
+  std::ifstream log(data / "crewhunt.log");
+  return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+}
+
+// The first start makes the content and keeps it; the next one reads it back; a cache folder
+// that cannot be made (under a plain file) costs only the time of making the content.
+TEST(DesktopBinary, KeepsTheContentInTheCacheFolder) {
+  if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+    GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("crewhunt-cache-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "plain") << "not a folder";
+  const std::string cache = (dir / "cache").string(), unwritable = (dir / "plain").string();
+  const struct {
+    std::string cacheHome, run, logged;
+  } starts[] = {
+      {cache, "first", "content made"},
+      {cache, "second", "content read from " + cache + "/crewhunt/content.bin"},
+      {unwritable, "unwritable", "cannot be written"},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.run);
+    EXPECT_NE(RunWithCacheHome(dir, start.cacheHome, start.run).find(start.logged), std::string::npos);
+  }
   std::filesystem::remove_all(dir);
 }
 
