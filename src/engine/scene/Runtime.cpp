@@ -1,6 +1,7 @@
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), ran
   slots_.emplace_back();  // index 0 is never handed out, so a default ObjectId reads as none
   objects_.reserve(1024);
   components_.reserve(4096);
+  for (auto& users : hookUsers_) users.reserve(4096);
   toStart_.reserve(1024);
   toDestroy_.reserve(256);
   dying_.reserve(256);
@@ -120,7 +122,10 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-void Runtime::AdoptComponent(Component* component) { components_.push_back(component); }
+void Runtime::AdoptComponent(Component* component) {
+  components_.push_back(component);
+  for (auto& users : hookUsers_) users.push_back(component);
+}
 
 void Runtime::Awaken(Component* c) {
   if (building_ > 0 || c->gameObject().destroyed()) return;
@@ -223,11 +228,17 @@ template <class Hook>
 void Runtime::ForEachRunning(unsigned char idleBit, Hook hook) {
   // Components added during the pass have not started yet, so the pass stops at the old end.
   Pass pass(*this);
-  const std::size_t n = components_.size();
+  std::vector<Component*>& users = hookUsers_[static_cast<std::size_t>(std::countr_zero(idleBit))];
+  const std::size_t n = users.size();
+  bool wentIdle = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) hook(c);
+    Component* c = users[i];
+    if (!(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
+      hook(c);
+      wentIdle |= (c->idleHooks_ & idleBit) != 0;
+    }
   }
+  if (wentIdle) std::erase_if(users, [idleBit](const Component* c) { return (c->idleHooks_ & idleBit) != 0; });
 }
 
 void Runtime::StartPending() {
@@ -336,6 +347,7 @@ void Runtime::FlushDestroyed() {
   if (dying_.empty()) return;
   const auto released = [](const Component* c) { return c->gameObject().released_; };
   std::erase_if(components_, released);
+  for (auto& users : hookUsers_) std::erase_if(users, released);
   std::erase_if(toStart_, released);
   std::erase_if(objects_, [](const GameObject* o) { return o->released_; });
   dying_.clear();
