@@ -26,16 +26,21 @@ RectTransform* RectLayout::RectOf(const GameObject& object) {
   return nullptr;
 }
 
-void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root)); }
+void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root).local); }
 
-void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
+// Only the parent's rectangle decides an element's local x, y, so the walk carries that alone.
+void RectLayout::SyncChildren(const GameObject& parent, const Rect& parentRect) {
   const Transform& t = parent.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (child.destroyed()) continue;
     RectTransform* rect = RectOf(child);
-    if (rect) rect->Sync(place.local);
-    SyncChildren(child, place.Child(child, rect));
+    if (!rect) {
+      SyncChildren(child, parentRect);
+      continue;
+    }
+    rect->Sync(parentRect);
+    SyncChildren(child, rect->RectIn(parentRect));
   }
 }
 
