@@ -122,10 +122,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-void Runtime::AdoptComponent(Component* component) {
-  components_.push_back(component);
-  for (auto& users : hookUsers_) users.push_back(component);
-}
+void Runtime::AdoptComponent(Component* component) { components_.push_back(component); }
 
 void Runtime::Awaken(Component* c) {
   if (building_ > 0 || c->gameObject().destroyed()) return;
@@ -226,7 +223,7 @@ void Runtime::RunFrame(float dt) {
 
 template <class Hook>
 void Runtime::ForEachRunning(unsigned char idleBit, Hook hook) {
-  // Components added during the pass have not started yet, so the pass stops at the old end.
+  // Components added during the pass have not started yet: they join the lists when they start.
   Pass pass(*this);
   std::vector<Component*>& users = hookUsers_[static_cast<std::size_t>(std::countr_zero(idleBit))];
   const std::size_t n = users.size();
@@ -243,6 +240,7 @@ void Runtime::ForEachRunning(unsigned char idleBit, Hook hook) {
 
 void Runtime::StartPending() {
   std::size_t kept = 0;
+  bool startedAny = false;
   for (std::size_t i = 0; i < toStart_.size(); ++i) {
     Component* c = toStart_[i];
     if (c->gameObject().destroyed()) continue;
@@ -253,8 +251,22 @@ void Runtime::StartPending() {
     c->started_ = true;
     c->startQueued_ = false;
     c->Start();
+    startedAny = true;
   }
   toStart_.resize(kept);
+  if (startedAny) RefreshHookUsers();
+}
+
+// Only started components run frame hooks, and a hook once found empty stays so: each list holds
+// the started components that may still need its hook, in creation order.
+void Runtime::RefreshHookUsers() {
+  for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+    const unsigned idleBit = 1u << hook;
+    std::vector<Component*>& users = hookUsers_[hook];
+    users.clear();
+    for (Component* c : components_)
+      if (c->started_ && !(c->idleHooks_ & idleBit)) users.push_back(c);
+  }
 }
 
 void Runtime::RunFixedSteps(float dt) {

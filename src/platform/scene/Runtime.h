@@ -125,6 +125,7 @@ class Runtime : public Clock {
 
   void LeaveServices();
   void StartPending();
+  void RefreshHookUsers();
   void RunFixedSteps(float dt);
   void RunInvokes();
   void RunSequences();
@@ -150,8 +151,8 @@ class Runtime : public Clock {
   std::vector<uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;     // creation order
   std::vector<Component*> components_;  // creation order
-  // Per frame hook (Update, LateUpdate, FixedUpdate, OnGUI, by idle bit), the components whose
-  // hook has not yet shown itself empty, in creation order: a pass walks these alone.
+  // Per frame hook (Update, LateUpdate, FixedUpdate, OnGUI, by idle bit), the started components
+  // whose hook has not yet shown itself empty, in creation order: a pass walks these alone.
   static constexpr std::size_t kFrameHooks = 4;
   std::array<std::vector<Component*>, kFrameHooks> hookUsers_;
   std::vector<Component*> toStart_;
