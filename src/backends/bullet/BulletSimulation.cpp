@@ -100,14 +100,6 @@ void BulletSimulation::ForgetBody(int slot) {
   forgottenBodies_.push_back(slot);
 }
 
-Collider* BulletSimulation::ColliderAt(int slot) const {
-  return slot >= 0 && slot < colliderSlots() ? colliders_[static_cast<std::size_t>(slot)].collider() : nullptr;
-}
-
-Rigidbody* BulletSimulation::BodyAt(int slot) const {
-  return slot >= 0 && slot < bodySlots() ? bodies_[static_cast<std::size_t>(slot)].rigidbody() : nullptr;
-}
-
 void BulletSimulation::Sync() {
   TearDownForgotten();
   for (int slot = 0; slot < colliderSlots(); ++slot)
@@ -144,6 +136,7 @@ void BulletSimulation::TearDownCollider(int slot) {
 void BulletSimulation::SyncCollider(int slot) {
   BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
   BulletCollider::Change change = entry.Refresh(retiredShapes_);
+  if (entry.placed && !bodiesChanged_ && !change.shape && !change.pose && !change.trigger) return;
   int body = bodiesChanged_ || !entry.placed ? BodyFor(*entry.collider()) : entry.body;
   if (!entry.placed || body != entry.body || change.trigger) {
     Unplace(slot);
