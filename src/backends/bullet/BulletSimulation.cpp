@@ -102,8 +102,10 @@ void BulletSimulation::ForgetBody(int slot) {
 
 void BulletSimulation::Sync() {
   TearDownForgotten();
-  for (int slot = 0; slot < colliderSlots(); ++slot)
-    if (ColliderAt(slot)) SyncCollider(slot);
+  for (int slot = 0; slot < colliderSlots(); ++slot) {
+    const BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
+    if (entry.collider() && !(entry.placed && !bodiesChanged_ && entry.Unchanged())) SyncCollider(slot);
+  }
   bodiesChanged_ = false;
   for (int slot = 0; slot < bodySlots(); ++slot)
     if (BodyAt(slot)) SyncBody(slot);
@@ -136,7 +138,6 @@ void BulletSimulation::TearDownCollider(int slot) {
 void BulletSimulation::SyncCollider(int slot) {
   BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
   BulletCollider::Change change = entry.Refresh(retiredShapes_);
-  if (entry.placed && !bodiesChanged_ && !change.shape && !change.pose && !change.trigger) return;
   int body = bodiesChanged_ || !entry.placed ? BodyFor(*entry.collider()) : entry.body;
   if (!entry.placed || body != entry.body || change.trigger) {
     Unplace(slot);
