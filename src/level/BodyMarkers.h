@@ -22,14 +22,23 @@ class BodyMarkers : public Component {
   void ReadFields(FieldReader& fields) override;
 
  private:
+  // One leg of a crewmate's way, found in this check: its corners in wayCorners_.
+  struct Leg {
+    std::size_t walker, task;
+    std::size_t begin, end;
+  };
+
   void Check();
   bool InSomeWay(Vec3 place);
-  bool InWayOf(const Crewmate& crewmate, Vec3 place);
-  bool LegPasses(Vec3 from, Vec3 to, Vec3 place);
+  bool InWayOf(std::size_t walker, const Crewmate& crewmate, Vec3 place);
+  Leg LegOf(std::size_t walker, std::size_t task, Vec3 from, Vec3 to);
+  bool LegPasses(const Leg& leg, Vec3 place) const;
 
   std::vector<Ref<Crewmate>> crew_;
   std::vector<Ref<Body>> bodies_;
   std::vector<Vec3> corners_;
+  std::vector<Vec3> wayCorners_;
+  std::vector<Leg> legs_;
   float nextCheck_ = 0;
 };
 

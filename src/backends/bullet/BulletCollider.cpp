@@ -69,11 +69,17 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 }  // namespace
 
+bool BulletCollider::Unchanged() const {
+  const Collider& c = *collider_;
+  return shape_ && c.transform().worldVersion() == version_ && c.center == center_ && ParamsOf(c) == params_ &&
+         c.isTrigger == trigger_;
+}
+
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
+  if (Unchanged()) return {};
   const Collider& c = *collider_;
   const std::uint64_t version = c.transform().worldVersion();
   Vec4 params = ParamsOf(c);
-  if (shape_ && version == version_ && c.center == center_ && params == params_ && c.isTrigger == trigger_) return {};
   const Mat4 world = c.transform().localToWorld();
   Change change;
   change.pose = true;

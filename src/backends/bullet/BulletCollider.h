@@ -28,6 +28,8 @@ class BulletCollider {
   // Rereads the collider's transform and fields. A replaced shape goes to `retired`, because a
   // body's compound may still hold it until the body is rebuilt.
   Change Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired);
+  // Transform and fields read the same as at the last refresh: it would change nothing.
+  bool Unchanged() const;
   btCollisionShape* shape() const { return shape_.get(); }
   std::unique_ptr<btCollisionShape> TakeShape() { return std::move(shape_); }
   const btTransform& pose() const { return pose_; }

@@ -100,18 +100,12 @@ void BulletSimulation::ForgetBody(int slot) {
   forgottenBodies_.push_back(slot);
 }
 
-Collider* BulletSimulation::ColliderAt(int slot) const {
-  return slot >= 0 && slot < colliderSlots() ? colliders_[static_cast<std::size_t>(slot)].collider() : nullptr;
-}
-
-Rigidbody* BulletSimulation::BodyAt(int slot) const {
-  return slot >= 0 && slot < bodySlots() ? bodies_[static_cast<std::size_t>(slot)].rigidbody() : nullptr;
-}
-
 void BulletSimulation::Sync() {
   TearDownForgotten();
-  for (int slot = 0; slot < colliderSlots(); ++slot)
-    if (ColliderAt(slot)) SyncCollider(slot);
+  for (int slot = 0; slot < colliderSlots(); ++slot) {
+    const BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
+    if (entry.collider() && !(entry.placed && !bodiesChanged_ && entry.Unchanged())) SyncCollider(slot);
+  }
   bodiesChanged_ = false;
   for (int slot = 0; slot < bodySlots(); ++slot)
     if (BodyAt(slot)) SyncBody(slot);

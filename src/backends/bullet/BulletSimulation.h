@@ -32,8 +32,12 @@ class BulletSimulation : public ContactSides {
   int colliderSlots() const { return static_cast<int>(colliders_.size()); }
   int bodySlots() const { return static_cast<int>(bodies_.size()); }
   // The live collider or body in a slot, or nullptr.
-  Collider* ColliderAt(int slot) const;
-  Rigidbody* BodyAt(int slot) const;
+  Collider* ColliderAt(int slot) const {
+    return slot >= 0 && slot < colliderSlots() ? colliders_[static_cast<std::size_t>(slot)].collider() : nullptr;
+  }
+  Rigidbody* BodyAt(int slot) const {
+    return slot >= 0 && slot < bodySlots() ? bodies_[static_cast<std::size_t>(slot)].rigidbody() : nullptr;
+  }
 
   // Brings the Bullet side up to date with the components and their Transforms.
   void Sync();

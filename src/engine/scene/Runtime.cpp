@@ -1,6 +1,7 @@
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), ran
   slots_.emplace_back();  // index 0 is never handed out, so a default ObjectId reads as none
   objects_.reserve(1024);
   components_.reserve(4096);
+  for (auto& users : hookUsers_) users.reserve(4096);
   toStart_.reserve(1024);
   toDestroy_.reserve(256);
   dying_.reserve(256);
@@ -221,17 +223,24 @@ void Runtime::RunFrame(float dt) {
 
 template <class Hook>
 void Runtime::ForEachRunning(unsigned char idleBit, Hook hook) {
-  // Components added during the pass have not started yet, so the pass stops at the old end.
+  // Components added during the pass have not started yet: they join the lists when they start.
   Pass pass(*this);
-  const std::size_t n = components_.size();
+  std::vector<Component*>& users = hookUsers_[static_cast<std::size_t>(std::countr_zero(idleBit))];
+  const std::size_t n = users.size();
+  bool wentIdle = false;
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) hook(c);
+    Component* c = users[i];
+    if (!(c->idleHooks_ & idleBit) && c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
+      hook(c);
+      wentIdle |= (c->idleHooks_ & idleBit) != 0;
+    }
   }
+  if (wentIdle) std::erase_if(users, [idleBit](const Component* c) { return (c->idleHooks_ & idleBit) != 0; });
 }
 
 void Runtime::StartPending() {
   std::size_t kept = 0;
+  bool startedAny = false;
   for (std::size_t i = 0; i < toStart_.size(); ++i) {
     Component* c = toStart_[i];
     if (c->gameObject().destroyed()) continue;
@@ -242,8 +251,22 @@ void Runtime::StartPending() {
     c->started_ = true;
     c->startQueued_ = false;
     c->Start();
+    startedAny = true;
   }
   toStart_.resize(kept);
+  if (startedAny) RefreshHookUsers();
+}
+
+// Only started components run frame hooks, and a hook once found empty stays so: each list holds
+// the started components that may still need its hook, in creation order.
+void Runtime::RefreshHookUsers() {
+  for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+    const unsigned idleBit = 1u << hook;
+    std::vector<Component*>& users = hookUsers_[hook];
+    users.clear();
+    for (Component* c : components_)
+      if (c->started_ && !(c->idleHooks_ & idleBit)) users.push_back(c);
+  }
 }
 
 void Runtime::RunFixedSteps(float dt) {
@@ -336,6 +359,7 @@ void Runtime::FlushDestroyed() {
   if (dying_.empty()) return;
   const auto released = [](const Component* c) { return c->gameObject().released_; };
   std::erase_if(components_, released);
+  for (auto& users : hookUsers_) std::erase_if(users, released);
   std::erase_if(toStart_, released);
   std::erase_if(objects_, [](const GameObject* o) { return o->released_; });
   dying_.clear();

@@ -1,7 +1,6 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/scene/GameObject.h"
 
@@ -55,23 +54,9 @@ Transform* Transform::Find(std::string_view path) const {
 namespace {
 // Versions are unique across all transforms, so a new parent never passes for the old one.
 std::uint64_t gLastWorldVersion = 0;
-
-// Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
-bool Transform::CacheHolds(std::uint64_t parentVersion) const {
-  return world_.version != 0 && world_.parent == parent_ && world_.parentVersion == parentVersion &&
-         SameBits(world_.position, localPosition) && SameBits(world_.rotation, localRotation) &&
-         SameBits(world_.scale, localScale);
-}
-
-const Transform::WorldCache& Transform::World() const {
-  const std::uint64_t parentVersion = parent_ ? parent_->World().version : 0;
-  if (CacheHolds(parentVersion)) return world_;
+const Transform::WorldCache& Transform::Rebuild(std::uint64_t parentVersion) const {
   Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                glm::scale(Mat4(1.0f), localScale);
   world_.matrix = parent_ ? parent_->world_.matrix * local : local;

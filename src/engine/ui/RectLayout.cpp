@@ -4,18 +4,27 @@
 
 namespace ch {
 
+namespace {
+// The canvas on the object, read from its RectTransform's kept parts when it has one: cheaper than
+// asking every component whether it is a canvas.
+const Canvas* CanvasOn(const GameObject& object, const RectTransform* rect) {
+  return rect ? rect->canvas() : object.GetComponent<Canvas>();
+}
+}  // namespace
+
 UiPlace RectLayout::PlaceOf(const GameObject& object) {
-  const auto* canvas = object.GetComponent<Canvas>();
+  const RectTransform* rect = RectOf(object);
+  const auto* canvas = CanvasOn(object, rect);
   if (canvas && canvas->isRootCanvas()) return UiPlace::OfRoot(*canvas);
   const Transform* parent = object.transform().parent();
-  return (parent ? PlaceOf(parent->gameObject()) : UiPlace{}).Child(object);
+  return (parent ? PlaceOf(parent->gameObject()) : UiPlace{}).Child(object, rect);
 }
 
+// The nearest canvas knows its outermost one.
 const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
-  const Canvas* root = nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent())
-    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
-  return root;
+    if (const Canvas* nearest = CanvasOn(t->gameObject(), RectOf(t->gameObject()))) return nearest->rootCanvas();
+  return nullptr;
 }
 
 RectTransform* RectLayout::RectOf(const GameObject& object) {
@@ -26,16 +35,21 @@ RectTransform* RectLayout::RectOf(const GameObject& object) {
   return nullptr;
 }
 
-void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root)); }
+void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root).local); }
 
-void RectLayout::SyncChildren(const GameObject& parent, const UiPlace& place) {
+// Only the parent's rectangle decides an element's local x, y, so the walk carries that alone.
+void RectLayout::SyncChildren(const GameObject& parent, const Rect& parentRect) {
   const Transform& t = parent.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (child.destroyed()) continue;
     RectTransform* rect = RectOf(child);
-    if (rect) rect->Sync(place.local);
-    SyncChildren(child, place.Child(child, rect));
+    if (!rect) {
+      SyncChildren(child, parentRect);
+      continue;
+    }
+    rect->Sync(parentRect);
+    SyncChildren(child, rect->RectIn(parentRect));
   }
 }
 

@@ -18,7 +18,7 @@ class RectLayout {
   static void Sync(const Canvas& root);
 
  private:
-  static void SyncChildren(const GameObject& parent, const UiPlace& place);
+  static void SyncChildren(const GameObject& parent, const Rect& parentRect);
 };
 
 }  // namespace ch

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -124,6 +125,7 @@ class Runtime : public Clock {
 
   void LeaveServices();
   void StartPending();
+  void RefreshHookUsers();
   void RunFixedSteps(float dt);
   void RunInvokes();
   void RunSequences();
@@ -149,6 +151,10 @@ class Runtime : public Clock {
   std::vector<uint32_t> freeSlots_;
   std::vector<GameObject*> objects_;     // creation order
   std::vector<Component*> components_;  // creation order
+  // Per frame hook (Update, LateUpdate, FixedUpdate, OnGUI, by idle bit), the started components
+  // whose hook has not yet shown itself empty, in creation order: a pass walks these alone.
+  static constexpr std::size_t kFrameHooks = 4;
+  std::array<std::vector<Component*>, kFrameHooks> hookUsers_;
   std::vector<Component*> toStart_;
   std::vector<GameObject*> toDestroy_;
   std::vector<std::unique_ptr<GameObject>> dying_;  // released this flush, freed at its end

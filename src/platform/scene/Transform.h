@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -69,8 +70,19 @@ class Transform {
     std::uint64_t version = 0;  // 0: never made
     Mat4 matrix{1.0f};
   };
-  const WorldCache& World() const;
-  bool CacheHolds(std::uint64_t parentVersion) const;
+  // Inline: colliders and bodies ask it of every object each physics sync.
+  const WorldCache& World() const {
+    const std::uint64_t parentVersion = parent_ ? parent_->World().version : 0;
+    return CacheHolds(parentVersion) ? world_ : Rebuild(parentVersion);
+  }
+  // Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
+  bool CacheHolds(std::uint64_t parentVersion) const {
+    return world_.version != 0 && world_.parent == parent_ && world_.parentVersion == parentVersion &&
+           std::memcmp(&world_.position, &localPosition, sizeof(Vec3)) == 0 &&
+           std::memcmp(&world_.rotation, &localRotation, sizeof(Quat)) == 0 &&
+           std::memcmp(&world_.scale, &localScale, sizeof(Vec3)) == 0;
+  }
+  const WorldCache& Rebuild(std::uint64_t parentVersion) const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;

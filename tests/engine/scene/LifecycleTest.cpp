@@ -65,6 +65,21 @@ TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivatedAndStartsNextFrame) {
   EXPECT_EQ(journal.front(), "BC:Start");
 }
 
+// The frame passes keep creation order even for a component that starts after later-made ones.
+TEST_F(Lifecycle, ComponentsStartedLateStillRunInCreationOrder) {
+  ASSERT_TRUE(runtime->LoadSceneNow("Probes"));
+  GameObject* a = runtime->Find("A");
+  a->SetActive(false);
+  Frames(1);
+  a->SetActive(true);
+  TakeJournal();
+  Frames(1);
+  std::vector<std::string> updates;
+  for (const std::string& entry : TakeJournal())
+    if (entry.ends_with(":Update") || entry.ends_with(":Start")) updates.push_back(entry);
+  EXPECT_THAT(updates, ElementsAre("A:Start", "C:Start", "A:Update", "C:Update", "B:Update"));
+}
+
 TEST_F(Lifecycle, DestroyedObjectGoesAtEndOfFrameAndItsRefsReadNone) {
   ASSERT_TRUE(runtime->LoadSceneNow("Probes"));
   Frames(1);
