@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -23,27 +29,91 @@ double BrightShare(const unsigned char* rgb, int width, int x0, int y0, int x1, 
   return double(bright) / double((x1 - x0) * (y1 - y0));
 }
 
-// The real game in a window under a virtual X server, level 1 played by the bot for a few
-// seconds: the frame shows the world and the HUD's level label.
-TEST(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
-  if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
-    GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("crewhunt-desktop-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "frame.png").string();
-  std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" +
-                        std::string(CH_BINARY) + "' --autoplay --seconds 3 --screenshot '" + shot + "' --data-dir '" +
-                        (dir / "data").string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+struct Frame {
+  int width = 0, height = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> rgb{nullptr, stbi_image_free};
+};
 
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgb = stbi_load(shot.c_str(), &width, &height, &channels, 3);
-  ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
-  EXPECT_EQ(width, 720);
-  EXPECT_EQ(height, 1280);
+// One run of the real game in a window: its flags, and what it left once it ended.
+class WindowRun {
+ public:
+  WindowRun(const fs::path& dir, const std::string& name, const std::string& flags) : dir_(dir / name), flags_(flags) {}
+
+  // The shell line that plays the run and stores its exit status beside its screenshot.
+  std::string Line() const {
+    return "(env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" + std::string(CH_BINARY) + "' " + flags_ +
+           " --screenshot '" + Shot() + "' --data-dir '" + (dir_ / "data").string() + "' >/dev/null 2>&1; echo $? > '" +
+           (dir_ / "status").string() + "')";
+  }
+  int Status() const {
+    std::ifstream in(dir_ / "status");
+    int status = -1;
+    in >> status;
+    return status;
+  }
+  std::string Shot() const { return (dir_ / "frame.png").string(); }
+  Frame Load() const {
+    Frame frame;
+    int channels = 0;
+    frame.rgb.reset(stbi_load(Shot().c_str(), &frame.width, &frame.height, &channels, 3));
+    return frame;
+  }
+
+ private:
+  fs::path dir_;
+  std::string flags_;
+};
+
+// Both windowed runs share one virtual X server and play at the same time: a run is mostly the
+// bot's seconds of play, and neither waits for the other.
+class DesktopBinary : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) return;
+    fs::remove_all(Dir());
+    fs::create_directories(Dir());
+    const WindowRun* runs[] = {&Hud(), &Early()};
+    std::ofstream script(Dir() / "runs.sh");
+    for (const WindowRun* run : runs) script << run->Line() << " &\n";
+    script << "wait\n";
+    script.close();
+    const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' sh '" + (Dir() / "runs.sh").string() + "'";
+    serverStatus_ = std::system(command.c_str());
+  }
+  static void TearDownTestSuite() { fs::remove_all(Dir()); }
+  void SetUp() override {
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+      GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
+    ASSERT_EQ(serverStatus_, 0) << "xvfb-run failed";
+  }
+
+  static fs::path Dir() { return fs::temp_directory_path() / ("crewhunt-desktop-" + std::to_string(::getpid())); }
+  // Level 1 played by the bot for a few seconds.
+  static const WindowRun& Hud() {
+    static const WindowRun run(Dir(), "hud", "--autoplay --seconds 3");
+    return run;
+  }
+  // A run that ends on its own before any --seconds: the bot's last level.
+  static const WindowRun& Early() {
+    static const WindowRun run(Dir(), "early", "--autoplay --levels 1 --lang zh");
+    return run;
+  }
+
+ private:
+  static inline int serverStatus_ = -1;
+};
+
+// The real game in a window, level 1 played by the bot for a few seconds: the frame shows the
+// world and the HUD's level label.
+TEST_F(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
+  ASSERT_EQ(Hud().Status(), 0) << Hud().Line();
+  const Frame frame = Hud().Load();
+  ASSERT_NE(frame.rgb, nullptr) << "no screenshot at " << Hud().Shot();
+  EXPECT_EQ(frame.width, 720);
+  EXPECT_EQ(frame.height, 1280);
+  const unsigned char* rgb = frame.rgb.get();
   double mean = 0, square = 0;
-  const int n = width * height;
+  const int n = frame.width * frame.height;
   for (int i = 0; i < n; ++i) {
     double v = rgb[3 * i] + rgb[3 * i + 1] + rgb[3 * i + 2];
     mean += v / n;
@@ -51,32 +121,18 @@ TEST(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
   }
   EXPECT_GT(std::sqrt(square - mean * mean), 20.0) << "the frame is not one flat colour";
   // "关卡1" is drawn in white at the top centre; the corners beside it stay dark.
-  EXPECT_GT(BrightShare(rgb, width, 280, 30, 440, 110), 0.05) << "the level label is drawn";
-  EXPECT_LT(BrightShare(rgb, width, 20, 30, 180, 110), 0.01);
-  stbi_image_free(rgb);
-  std::filesystem::remove_all(dir);
+  EXPECT_GT(BrightShare(rgb, frame.width, 280, 30, 440, 110), 0.05) << "the level label is drawn";
+  EXPECT_LT(BrightShare(rgb, frame.width, 20, 30, 180, 110), 0.01);
 }
 
 // A run that ends on its own before any --seconds (the bot's last level here) still saves the
 // last frame it drew.
-TEST(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
-  if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
-    GTEST_SKIP() << "xvfb-run or Xvfb is not installed (scripts/setup installs xvfb); the desktop game is not tested";
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("crewhunt-early-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "last.png").string();
-  std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '" +
-                        std::string(CH_BINARY) + "' --autoplay --levels 1 --lang zh --screenshot '" + shot +
-                        "' --data-dir '" + (dir / "data").string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgb = stbi_load(shot.c_str(), &width, &height, &channels, 3);
-  ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
-  EXPECT_EQ(width, 720);
-  EXPECT_EQ(height, 1280);
-  stbi_image_free(rgb);
-  std::filesystem::remove_all(dir);
+TEST_F(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
+  ASSERT_EQ(Early().Status(), 0) << Early().Line();
+  const Frame frame = Early().Load();
+  ASSERT_NE(frame.rgb, nullptr) << "no screenshot at " << Early().Shot();
+  EXPECT_EQ(frame.width, 720);
+  EXPECT_EQ(frame.height, 1280);
 }
 
 }  // namespace
