@@ -3,6 +3,7 @@
 # would spend more time starting than most cases take; a group still names the failing case in
 # its output, and the binary's --gtest_filter runs one case alone.
 #   -D EXECUTABLE=test binary  -D CTEST_FILE=file to write  -D TIMEOUT=seconds  [-D ENVIRONMENT=VAR=value]
+#   [-D FIXTURE=name -D FIXTURE_GROUPS=regex: the groups whose names match wait for that CTest fixture]
 execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status
                 TIMEOUT 60)
 if(NOT status EQUAL 0)
@@ -38,6 +39,9 @@ foreach(group IN LISTS groups)
                        "SKIP_REGULAR_EXPRESSION [==[${all_skipped}]==]")
   if(ENVIRONMENT)
     string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
+  endif()
+  if(FIXTURE_GROUPS AND name MATCHES "${FIXTURE_GROUPS}")
+    string(APPEND script " FIXTURES_REQUIRED ${FIXTURE}")
   endif()
   string(APPEND script ")\n")
 endforeach()

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -96,6 +98,21 @@ class BinaryRun : public ::testing::Test {
     const int status = std::system((Command(levels, seed) + " > '" + out.string() + "' 2>&1").c_str());
     output = ReadText(out);
     return status;
+  }
+  // The exit code and output of a whole autoplay run from a fresh data directory, which this
+  // test's data directory then holds. A CTest fixture (tests/app/bot/record-run.sh) plays the
+  // runs several tests read once, before them; run alone, the test plays it now.
+  int RecordedRun(int levels, unsigned long long seed, std::string& output) const {
+    const char* recorded = std::getenv("CH_RECORDED_RUNS");
+    const fs::path dir = fs::path(recorded ? recorded : "") /
+                         ("seed" + std::to_string(seed) + "-levels" + std::to_string(levels));
+    if (!recorded || !fs::exists(dir / "status")) {
+      const int status = Run(levels, seed, output);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    fs::copy(dir / "data", dataDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    output = ReadText(dir / "output.txt");
+    return std::stoi(ReadText(dir / "status"));
   }
   // A preference as `crewhunt prefs get` prints it.
   std::string Pref(const std::string& key) const {
