@@ -4,6 +4,7 @@
 # its output, and the binary's --gtest_filter runs one case alone.
 #   -D EXECUTABLE=test binary  -D CTEST_FILE=file to write  -D TIMEOUT=seconds  [-D ENVIRONMENT=VAR=value]
 #   [-D FIXTURE=name -D FIXTURE_GROUPS=regex: the groups whose names match wait for that CTest fixture]
+#   [-D LONG_GROUPS=regex: the groups whose names match start first on a fresh build]
 execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE status
                 TIMEOUT 60)
 if(NOT status EQUAL 0)
@@ -39,6 +40,10 @@ foreach(group IN LISTS groups)
                        "SKIP_REGULAR_EXPRESSION [==[${all_skipped}]==]")
   if(ENVIRONMENT)
     string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
+  endif()
+  # CTest learns each test's time on its first run; until then the long ones are named.
+  if(LONG_GROUPS AND name MATCHES "${LONG_GROUPS}")
+    string(APPEND script " COST 10")
   endif()
   if(FIXTURE_GROUPS AND name MATCHES "${FIXTURE_GROUPS}")
     string(APPEND script " FIXTURES_REQUIRED ${FIXTURE}")
