@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -87,6 +86,21 @@ class DesktopBinary : public ::testing::Test {
     ASSERT_EQ(serverStatus_, 0) << "xvfb-run failed";
   }
 
+  // The run's last frame once it ended well, 720 x 1280; empty, with the failure told, otherwise.
+  static Frame LastFrameOf(const WindowRun& run) {
+    if (run.Status() != 0) {
+      ADD_FAILURE() << "the run failed: " << run.Line();
+      return {};
+    }
+    Frame frame = run.Load();
+    if (!frame.rgb) {
+      ADD_FAILURE() << "no screenshot at " << run.Shot();
+      return frame;
+    }
+    EXPECT_EQ(frame.width, 720);
+    EXPECT_EQ(frame.height, 1280);
+    return frame;
+  }
   static fs::path Dir() { return fs::temp_directory_path() / ("crewhunt-desktop-" + std::to_string(::getpid())); }
   // Level 1 played by the bot for a few seconds.
   static const WindowRun& Hud() {
@@ -106,11 +120,8 @@ class DesktopBinary : public ::testing::Test {
 // The real game in a window, level 1 played by the bot for a few seconds: the frame shows the
 // world and the HUD's level label.
 TEST_F(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
-  ASSERT_EQ(Hud().Status(), 0) << Hud().Line();
-  const Frame frame = Hud().Load();
-  ASSERT_NE(frame.rgb, nullptr) << "no screenshot at " << Hud().Shot();
-  EXPECT_EQ(frame.width, 720);
-  EXPECT_EQ(frame.height, 1280);
+  const Frame frame = LastFrameOf(Hud());
+  if (!frame.rgb) return;
   const unsigned char* rgb = frame.rgb.get();
   double mean = 0, square = 0;
   const int n = frame.width * frame.height;
@@ -128,11 +139,7 @@ TEST_F(DesktopBinary, PlaysLevelOneWithTheBotAndDrawsTheHud) {
 // A run that ends on its own before any --seconds (the bot's last level here) still saves the
 // last frame it drew.
 TEST_F(DesktopBinary, SavesTheLastFrameWhenTheRunEndsEarly) {
-  ASSERT_EQ(Early().Status(), 0) << Early().Line();
-  const Frame frame = Early().Load();
-  ASSERT_NE(frame.rgb, nullptr) << "no screenshot at " << Early().Shot();
-  EXPECT_EQ(frame.width, 720);
-  EXPECT_EQ(frame.height, 1280);
+  LastFrameOf(Early());
 }
 
 }  // namespace
