@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -123,12 +122,6 @@ class BinaryRun : public ::testing::Test {
     std::string text = ReadText(out);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
-  }
-  // Stores a whole-number preference as `crewhunt prefs set-int` does; true when it took.
-  bool SetIntPref(const std::string& key, int value) const {
-    const std::string command = std::string("'") + CH_BINARY + "' prefs set-int " + key + " " +
-                                std::to_string(value) + " --data-dir '" + dataDir.string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
   }
   int IntPref(const std::string& key) const {
     const std::string text = Pref(key);
