@@ -82,23 +82,26 @@ async function shoot(page, name) {
   return png.decode(buffer);
 }
 
-// A finger put down, moved by steps and held, then lifted (the DevTools protocol's touch events).
-async function drag(page, from, to, holdMs) {
+// Touch events by the DevTools protocol; `points` are the fingers ({ x, y, id }) the event names.
+async function touchInput(page) {
   const cdp = await page.context().newCDPSession(page);
-  const point = (p) => ({ touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", ...point(from) });
-  const steps = 10;
+  return (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+}
+
+// A finger moved from `from` to `to` in even steps, with a pause after each.
+async function slide(page, touch, from, to, steps, pauseMs) {
   for (let i = 1; i <= steps; ++i) {
-    const at = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", ...point(at) });
-    await page.waitForTimeout(30);
+    await touch("touchMove", [{ ...to, x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps }]);
+    await page.waitForTimeout(pauseMs);
   }
-  const end = Date.now() + holdMs;
-  while (Date.now() < end) {
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", ...point(to) });
+}
+
+// A finger kept still at `at`, reported every 100 ms, `times` times.
+async function holdStill(page, touch, at, times) {
+  for (let i = 0; i < times; ++i) {
+    await touch("touchMove", [at]);
     await page.waitForTimeout(100);
   }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
 async function measureFrames(page, seconds) {
@@ -169,7 +172,13 @@ test("a tap on Tap to play starts level 1 and a touch drag moves the player", { 
   await waitForLine(log, /level 1 running/, 10000);
   await page.waitForTimeout(1500);
   const before = await shoot(page, "level.png");
-  await drag(page, { x: 195, y: 650 }, { x: 130, y: 560 }, 1200);
+  const touch = await touchInput(page);
+  const from = { x: 195, y: 650, id: 1 };
+  const to = { x: 130, y: 560, id: 1 };
+  await touch("touchStart", [from]);
+  await slide(page, touch, from, to, 10, 30);
+  await holdStill(page, touch, to, 12);
+  await touch("touchEnd", []);
   await page.waitForTimeout(300);
   const afterDrag = await shoot(page, "level-after-drag.png");
   const change = png.difference(before, afterDrag, { x: 0.3, y: 0.3, w: 0.4, h: 0.4 });
@@ -189,25 +198,18 @@ test("a second finger taps the sound switch while the first steers", { timeout: 
   await page.touchscreen.tap(tapToPlay.x, tapToPlay.y);
   await waitForLine(log, /level 1 running/, 10000);
   await page.waitForTimeout(1500);
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const touch = await touchInput(page);
   // Half a stick's travel to the right: the player walks along the room's long side.
   const steer = (x) => ({ x, y: 650, id: 1 });
   await touch("touchStart", [steer(195)]);
-  for (let x = 200; x <= 235; x += 5) {
-    await touch("touchMove", [steer(x)]);
-    await page.waitForTimeout(20);
-  }
+  await slide(page, touch, steer(195), steer(235), 8, 20);
   const saves = await page.evaluate(() => Module.crewhunt.persisted);
   await touch("touchStart", [steer(235), { ...soundSwitch, id: 2 }]);
   await page.waitForTimeout(100);
   await touch("touchEnd", [{ ...soundSwitch, id: 2 }]);  // the protocol lifts the fingers it lists
   await page.waitForFunction((n) => Module.crewhunt.persisted > n, saves, { timeout: 5000 });
   const before = await shoot(page, "two-fingers-before.png");
-  for (let i = 0; i < 4; ++i) {
-    await touch("touchMove", [steer(235)]);
-    await page.waitForTimeout(100);
-  }
+  await holdStill(page, touch, steer(235), 4);
   const during = await shoot(page, "two-fingers-after.png");
   await touch("touchEnd", [steer(235)]);
   const change = png.difference(before, during, { x: 0.3, y: 0.3, w: 0.4, h: 0.4 });

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -97,6 +98,21 @@ class BinaryRun : public ::testing::Test {
     output = ReadText(out);
     return status;
   }
+  // The exit code and output of a whole autoplay run from a fresh data directory, which this
+  // test's data directory then holds. A CTest fixture (tests/app/bot/record-run.sh) plays the
+  // runs several tests read once, before them; run alone, the test plays it now.
+  int RecordedRun(int levels, unsigned long long seed, std::string& output) const {
+    const char* recorded = std::getenv("CH_RECORDED_RUNS");
+    const fs::path dir = fs::path(recorded ? recorded : "") /
+                         ("seed" + std::to_string(seed) + "-levels" + std::to_string(levels));
+    if (!recorded || !fs::exists(dir / "status")) {
+      const int status = Run(levels, seed, output);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    fs::copy(dir / "data", dataDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    output = ReadText(dir / "output.txt");
+    return std::stoi(ReadText(dir / "status"));
+  }
   // A preference as `crewhunt prefs get` prints it.
   std::string Pref(const std::string& key) const {
     const fs::path out = dataDir / "pref.txt";
@@ -106,12 +122,6 @@ class BinaryRun : public ::testing::Test {
     std::string text = ReadText(out);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
-  }
-  // Stores a whole-number preference as `crewhunt prefs set-int` does; true when it took.
-  bool SetIntPref(const std::string& key, int value) const {
-    const std::string command = std::string("'") + CH_BINARY + "' prefs set-int " + key + " " +
-                                std::to_string(value) + " --data-dir '" + dataDir.string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
   }
   int IntPref(const std::string& key) const {
     const std::string text = Pref(key);

@@ -5,153 +5,108 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "support/CaseName.h"
 #include "ParsedFlags.h"
 
 namespace ch {
 namespace {
 
-struct FlagCase {
-  std::vector<std::string> args;
-  bool accepted;
-  bool autoplay;
-  int levels;
-};
-
-std::ostream& operator<<(std::ostream& out, const FlagCase& c) {
-  for (const std::string& arg : c.args) out << arg << ' ';
-  return out;
-}
-
-class AutoplayFlags : public ::testing::TestWithParam<FlagCase> {};
-
-TEST_P(AutoplayFlags, AreReadOrRejectedWithAnExitCode) {
-  const FlagCase& c = GetParam();
-  const test::ParsedFlags parsed = test::ParseFlags(c.args);
-  const bool accepted = parsed.accepted;
-  const int exitCode = parsed.exitCode;
-  const CommandLine& options = parsed.options;
-  ASSERT_EQ(accepted, c.accepted);
-  if (!accepted) {
-    EXPECT_EQ(exitCode, 2);
-    return;
-  }
-  EXPECT_EQ(options.autoplay, c.autoplay);
-  EXPECT_EQ(options.levels, c.levels);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AutoplayFlags,
-    ::testing::Values(FlagCase{{"--headless"}, true, false, 1}, FlagCase{{"--headless", "--autoplay"}, true, true, 1},
-                      FlagCase{{"--headless", "--autoplay", "--levels", "40"}, true, true, 40},
-                      FlagCase{{"--levels", "3", "--autoplay"}, true, true, 3},
-                      FlagCase{{"--headless", "--levels", "3"}, false, false, 0},
-                      FlagCase{{"--autoplay", "--levels", "0"}, false, false, 0},
-                      FlagCase{{"--autoplay", "--levels", "-2"}, false, false, 0},
-                      FlagCase{{"--autoplay", "--levels", "three"}, false, false, 0},
-                      FlagCase{{"--autoplay", "--levels"}, false, false, 0}),
-                         ch::test::CaseName());
-
-// The screen flags: language, safe area, overlay, tour; each bad value is refused with exit code 2.
-struct ScreenCase {
-  std::vector<std::string> args;
-  bool accepted;
+// What an accepted command line sets; everything else keeps its default.
+struct Parsed {
+  bool autoplay = false;
+  int levels = 1;
   std::string language;
-  std::array<int, 4> insets;
-  bool fps;
+  std::array<int, 4> insets{};
+  bool fps = false;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
-  for (const std::string& arg : c.args) out << arg << ' ';
-  return out;
-}
-
-class ScreenFlags : public ::testing::TestWithParam<ScreenCase> {};
-
-TEST_P(ScreenFlags, AreReadOrRejected) {
-  const ScreenCase& c = GetParam();
-  const test::ParsedFlags parsed = test::ParseFlags(c.args);
-  const bool accepted = parsed.accepted;
-  const int exitCode = parsed.exitCode;
-  const CommandLine& options = parsed.options;
-  ASSERT_EQ(accepted, c.accepted);
-  if (!accepted) {
-    EXPECT_EQ(exitCode, 2);
-    return;
-  }
-  EXPECT_EQ(options.language, c.language);
-  EXPECT_EQ(options.safeArea.value_or(std::array<int, 4>{}), c.insets);
-  EXPECT_EQ(options.fps, c.fps);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScreenFlags,
-    ::testing::Values(ScreenCase{{"--lang", "zh"}, true, "zh", {}, false},
-                      ScreenCase{{"--lang", "ZH"}, false, "", {}, false},
-                      ScreenCase{{"--lang"}, false, "", {}, false},
-                      ScreenCase{{"--safe-area", "90,0,60,0"}, true, "", {90, 0, 60, 0}, false},
-                      ScreenCase{{"--safe-area", "90,0,60"}, false, "", {}, false},
-                      ScreenCase{{"--safe-area", "90,0,60,0,1"}, false, "", {}, false},
-                      ScreenCase{{"--safe-area", "-1,0,0,0"}, false, "", {}, false},
-                      ScreenCase{{"--safe-area", "0,0,2001,0"}, false, "", {}, false},
-                      ScreenCase{{"--fps", "--lang", "en"}, true, "en", {}, true},
-                      ScreenCase{{"--screenshot", "f.png"}, true, "", {}, false},
-                      ScreenCase{{"--headless", "--screenshot", "f.png"}, false, "", {}, false},
-                      ScreenCase{{"--tour", "shots"}, true, "", {}, false},
-                      ScreenCase{{"--tour", "shots", "--autoplay"}, false, "", {}, false}),
-    ch::test::CaseName());
-
-struct NumberCase {
+struct FlagCase {
   const char* label;
   std::vector<std::string> args;
-  const char* named;  // the flag the one message names; nullptr when accepted
+  bool accepted;
+  const char* named = nullptr;  // refused: the flag its one message names (nullptr: not asserted)
+  Parsed parsed = {};
 };
 
-class NumberFlags : public ::testing::TestWithParam<NumberCase> {};
+class Flags : public ::testing::TestWithParam<FlagCase> {};
 
-// A number outside a flag's range stops with exit 2 and one line naming the flag and its range.
-TEST_P(NumberFlags, OutsideTheirRangeExitWithOneMessage) {
-  const NumberCase& c = GetParam();
+// An accepted command line prints nothing and sets what it says; a refused one exits with 2, a
+// number outside its flag's range with one line naming the flag and its range.
+TEST_P(Flags, AreReadOrRefusedWithExitTwo) {
+  const FlagCase& c = GetParam();
   const test::ParsedFlags parsed = test::ParseFlags(c.args);
-  const bool accepted = parsed.accepted;
-  const int exitCode = parsed.exitCode;
   const std::string& message = parsed.message;
-  ASSERT_EQ(accepted, c.named == nullptr) << message;
-  if (accepted) {
-    EXPECT_EQ(message, "");
+  ASSERT_EQ(parsed.accepted, c.accepted) << message;
+  if (!parsed.accepted) {
+    EXPECT_EQ(parsed.exitCode, 2);
+    if (!c.named) return;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_EQ(message.rfind(std::string("crewhunt: ") + c.named + " ", 0), 0u) << message;
     return;
   }
-  EXPECT_EQ(exitCode, 2);
-  EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
-  EXPECT_EQ(message.rfind(std::string("crewhunt: ") + c.named + " ", 0), 0u) << message;
+  EXPECT_EQ(message, "");
+  const CommandLine& options = parsed.options;
+  EXPECT_EQ(options.autoplay, c.parsed.autoplay);
+  EXPECT_EQ(options.levels, c.parsed.levels);
+  EXPECT_EQ(options.language, c.parsed.language);
+  EXPECT_EQ(options.safeArea.value_or(std::array<int, 4>{}), c.parsed.insets);
+  EXPECT_EQ(options.fps, c.parsed.fps);
 }
 
+constexpr Parsed kAutoplay{.autoplay = true};
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberFlags,
-    ::testing::Values(NumberCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
-                      NumberCase{"SecondsMinusNan", {"--seconds", "-nan"}, "--seconds"},
-                      NumberCase{"SecondsInf", {"--seconds", "inf"}, "--seconds"},
-                      NumberCase{"SecondsInfinity", {"--seconds", "infinity"}, "--seconds"},
-                      NumberCase{"SecondsHuge", {"--seconds", "1e30"}, "--seconds"},
-                      NumberCase{"SecondsBeyondFloat", {"--seconds", "1e40"}, "--seconds"},
-                      NumberCase{"SecondsOverADay", {"--seconds", "86401"}, "--seconds"},
-                      NumberCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
-                      NumberCase{"SecondsTiny", {"--seconds", "1e-50"}, "--seconds"},
-                      NumberCase{"SecondsHex", {"--seconds", "0x10"}, "--seconds"},
-                      NumberCase{"SecondsADay", {"--seconds", "86400"}, nullptr},
-                      NumberCase{"SecondsFraction", {"--seconds", "0.5"}, nullptr},
-                      NumberCase{"SeedLargest", {"--seed", "18446744073709551615"}, nullptr},
-                      NumberCase{"SeedZero", {"--seed", "0"}, nullptr},
-                      NumberCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "--seed"},
-                      NumberCase{"SeedFarBeyond", {"--seed", "340282366920938463463374607431768211456"}, "--seed"},
-                      NumberCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
-                      NumberCase{"SeedPlus", {"--seed", "+1"}, "--seed"},
-                      NumberCase{"SeedSpace", {"--seed", " 1"}, "--seed"},
-                      NumberCase{"SeedEmpty", {"--seed", ""}, "--seed"},
-                      NumberCase{"LevelsMost", {"--autoplay", "--levels", "1000000"}, nullptr},
-                      NumberCase{"LevelsTooMany", {"--autoplay", "--levels", "1000001"}, "--levels"},
-                      NumberCase{"LevelsBeyondInt", {"--autoplay", "--levels", "2147483648"}, "--levels"},
-                      NumberCase{"LevelsFraction", {"--autoplay", "--levels", "1.5"}, "--levels"}),
+    Cases, Flags,
+    ::testing::Values(
+        // autoplay and its level count
+        FlagCase{"Headless", {"--headless"}, true},
+        FlagCase{"HeadlessAutoplay", {"--headless", "--autoplay"}, true, nullptr, kAutoplay},
+        FlagCase{"FortyLevels", {"--headless", "--autoplay", "--levels", "40"}, true, nullptr, {.autoplay = true, .levels = 40}},
+        FlagCase{"LevelsBeforeAutoplay", {"--levels", "3", "--autoplay"}, true, nullptr, {.autoplay = true, .levels = 3}},
+        FlagCase{"LevelsWithoutAutoplay", {"--headless", "--levels", "3"}, false},
+        FlagCase{"LevelsZero", {"--autoplay", "--levels", "0"}, false},
+        FlagCase{"LevelsNegative", {"--autoplay", "--levels", "-2"}, false},
+        FlagCase{"LevelsInWords", {"--autoplay", "--levels", "three"}, false},
+        FlagCase{"LevelsWithoutNumber", {"--autoplay", "--levels"}, false},
+        FlagCase{"LevelsMost", {"--autoplay", "--levels", "1000000"}, true, nullptr, {.autoplay = true, .levels = 1000000}},
+        FlagCase{"LevelsTooMany", {"--autoplay", "--levels", "1000001"}, false, "--levels"},
+        FlagCase{"LevelsBeyondInt", {"--autoplay", "--levels", "2147483648"}, false, "--levels"},
+        FlagCase{"LevelsFraction", {"--autoplay", "--levels", "1.5"}, false, "--levels"},
+        // the screen: language, safe area, overlay, screenshot, tour
+        FlagCase{"LangZh", {"--lang", "zh"}, true, nullptr, {.language = "zh"}},
+        FlagCase{"LangUpperCase", {"--lang", "ZH"}, false},
+        FlagCase{"LangWithoutName", {"--lang"}, false},
+        FlagCase{"SafeArea", {"--safe-area", "90,0,60,0"}, true, nullptr, {.insets = {90, 0, 60, 0}}},
+        FlagCase{"SafeAreaThreeInsets", {"--safe-area", "90,0,60"}, false},
+        FlagCase{"SafeAreaFiveInsets", {"--safe-area", "90,0,60,0,1"}, false},
+        FlagCase{"SafeAreaNegative", {"--safe-area", "-1,0,0,0"}, false},
+        FlagCase{"SafeAreaWiderThanAScreen", {"--safe-area", "0,0,2001,0"}, false},
+        FlagCase{"FpsAndLang", {"--fps", "--lang", "en"}, true, nullptr, {.language = "en", .fps = true}},
+        FlagCase{"Screenshot", {"--screenshot", "f.png"}, true},
+        FlagCase{"ScreenshotHeadless", {"--headless", "--screenshot", "f.png"}, false},
+        FlagCase{"Tour", {"--tour", "shots"}, true},
+        FlagCase{"TourWithAutoplay", {"--tour", "shots", "--autoplay"}, false},
+        // game seconds
+        FlagCase{"SecondsNan", {"--seconds", "nan"}, false, "--seconds"},
+        FlagCase{"SecondsMinusNan", {"--seconds", "-nan"}, false, "--seconds"},
+        FlagCase{"SecondsInf", {"--seconds", "inf"}, false, "--seconds"},
+        FlagCase{"SecondsInfinity", {"--seconds", "infinity"}, false, "--seconds"},
+        FlagCase{"SecondsHuge", {"--seconds", "1e30"}, false, "--seconds"},
+        FlagCase{"SecondsBeyondFloat", {"--seconds", "1e40"}, false, "--seconds"},
+        FlagCase{"SecondsOverADay", {"--seconds", "86401"}, false, "--seconds"},
+        FlagCase{"SecondsZero", {"--seconds", "0"}, false, "--seconds"},
+        FlagCase{"SecondsTiny", {"--seconds", "1e-50"}, false, "--seconds"},
+        FlagCase{"SecondsHex", {"--seconds", "0x10"}, false, "--seconds"},
+        FlagCase{"SecondsADay", {"--seconds", "86400"}, true},
+        FlagCase{"SecondsFraction", {"--seconds", "0.5"}, true},
+        // the seed
+        FlagCase{"SeedLargest", {"--seed", "18446744073709551615"}, true},
+        FlagCase{"SeedZero", {"--seed", "0"}, true},
+        FlagCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, false, "--seed"},
+        FlagCase{"SeedFarBeyond", {"--seed", "340282366920938463463374607431768211456"}, false, "--seed"},
+        FlagCase{"SeedNegative", {"--seed", "-1"}, false, "--seed"},
+        FlagCase{"SeedPlus", {"--seed", "+1"}, false, "--seed"},
+        FlagCase{"SeedSpace", {"--seed", " 1"}, false, "--seed"},
+        FlagCase{"SeedEmpty", {"--seed", ""}, false, "--seed"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --help states the range of every flag that takes a number.

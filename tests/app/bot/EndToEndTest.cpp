@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <map>
 
 #include "BinaryRun.h"
@@ -10,7 +9,6 @@ namespace {
 constexpr int kMaxLevel = 40;
 constexpr int kRewardFactor = 5;
 constexpr int kBonusStep = 20;
-constexpr int kReplayedLevels = 12;
 
 const char* ListKeyOf(int kind) {
   static const char* keys[] = {"ListSkins", "ListHats", "ListPets"};
@@ -25,9 +23,9 @@ TEST_P(EveryLevel, IsWonAndTheStoreAndAnalyticsAgreeWithThePlay) {
   const int levels = ShippedLevelCount();
   ASSERT_GT(levels, 0) << "no level scenes in " << CH_CONTENT_DIR;
   std::string output;
-  const int status = Run(levels, GetParam(), output);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const int exitCode = RecordedRun(levels, GetParam(), output);
+  ASSERT_LT(exitCode, 128) << "ended by a signal: " << output;
+  EXPECT_EQ(exitCode, 0) << output;
   const std::vector<PlayedRow> rows = RowsOf(output);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(levels)) << output;
 
@@ -62,34 +60,6 @@ TEST_P(EveryLevel, IsWonAndTheStoreAndAnalyticsAgreeWithThePlay) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EveryLevel, ::testing::Values(1ull, 2ull),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
-
-// The same seed and the same saved state play the same levels the same way. Both runs resume
-// at a stored level late in the campaign, so the replay covers every layout at its busiest
-// (three rounds of them) without playing the whole campaign twice.
-TEST_F(BinaryRun, SameSeedSameRows) {
-  const int levels = ShippedLevelCount();
-  const int played = std::min(levels, kReplayedLevels);
-  const int from = levels - played + 1;
-  ASSERT_GT(levels, 0);
-  std::string first, second;
-  ASSERT_TRUE(SetIntPref("Level", from));
-  Run(played, 7, first);
-  for (const auto& entry : fs::directory_iterator(dataDir))
-    if (entry.path().filename().string().rfind("output-", 0) != 0) fs::remove_all(entry.path());
-  ASSERT_TRUE(SetIntPref("Level", from));
-  Run(played, 7, second);
-  const auto rowsOf = [](const std::string& out) {
-    std::string rows;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-      if (!RowsOf(line).empty()) rows += line + "\n";
-    return rows;
-  };
-  const std::vector<PlayedRow> rows = RowsOf(first);
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(played)) << first;
-  EXPECT_EQ(rows.front().level, from) << first;
-  EXPECT_EQ(rowsOf(first), rowsOf(second));
-}
 
 }  // namespace
 }  // namespace ch::test

@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 0}, "OnNear", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using PointerTest = UiFixture;
+using UiPointerTest = UiFixture;
 
-TEST_F(PointerTest, PressAndReleaseOnDifferentButtonsClickNeither) {
+TEST_F(UiPointerTest, PressAndReleaseOnDifferentButtonsClickNeither) {
   Canvas* canvas = MakeCanvas("Canvas");
   MakeButton("A", *canvas, {-200, 0});
   MakeButton("B", *canvas, {200, 0});
@@ -170,7 +170,7 @@ TEST_F(PointerTest, PressAndReleaseOnDifferentButtonsClickNeither) {
   EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(PointerTest, HeldPressClicksOnceAtTheRelease) {
+TEST_F(UiPointerTest, HeldPressClicksOnceAtTheRelease) {
   Button* button = MakeButton("A", *MakeCanvas("Canvas"), {0, 0});
   input.Press(At({0, 0}));
   input.NextFrame();
@@ -186,7 +186,7 @@ TEST_F(PointerTest, HeldPressClicksOnceAtTheRelease) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(PointerTest, ToggleFlipsOnEachTapAndShowsItsCheckmark) {
+TEST_F(UiPointerTest, ToggleFlipsOnEachTapAndShowsItsCheckmark) {
   Canvas* canvas = MakeCanvas("Canvas");
   GameObject* object = MakeElement("Sound", *canvas, {-50, -50}, {50, 50});
   auto* toggle = object->AddComponent<Toggle>();
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderDragTest,
                                            DragCase{"press_beside_it_does_not_grab", 400, 0, true, 15, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PointerTest, SliderValueIsClampedAndMovesItsFill) {
+TEST_F(UiPointerTest, SliderValueIsClampedAndMovesItsFill) {
   Canvas* canvas = MakeCanvas("Canvas");
   GameObject* object = MakeElement("Bar", *canvas, {-200, -20}, {200, 20});
   auto* slider = object->AddComponent<Slider>();
@@ -260,7 +260,7 @@ TEST_F(PointerTest, SliderValueIsClampedAndMovesItsFill) {
   EXPECT_FLOAT_EQ(fill->GetComponent<RectTransform>()->canvasRect().width, 100);
 }
 
-TEST_F(PointerTest, ButtonListenersChangedDuringAClickApplyAfterIt) {
+TEST_F(UiPointerTest, ButtonListenersChangedDuringAClickApplyAfterIt) {
   Button* button = MakeButton("Vent", *MakeCanvas("Canvas"), {0, 0});
   std::vector<std::string> ran;
   button->AddListener([&] {

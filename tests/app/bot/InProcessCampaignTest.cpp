@@ -1,9 +1,12 @@
-// Every world button shown while the bot plays every level stays where a thumb can press it:
-// inside the screen's safe area, clear of every HUD element, at least 96 pixels across at
-// 720 x 1280, and a kill button never over the crewmate it kills.
+// The perfect bot plays every level in this process, once for the tests that read the play. Every
+// world button shown stays where a thumb can press it: inside the screen's safe area, clear of
+// every HUD element, at least 96 pixels across at 720 x 1280, and a kill button never over the
+// crewmate it kills. The play's rows are the binary's with the same seed.
 #include <sstream>
 
+#include "BinaryRun.h"
 #include "BotFixture.h"
+#include "support/TempDir.h"
 #include "level/ScreenPlacement.h"
 #include "level/WorldButton.h"
 #include "progress/GameManager.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr float kMinimumPixels = 96.0f;
 constexpr float kSlack = 1.0f;  // pixels of rounding at the edges
+constexpr unsigned long long kSeed = 1;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
@@ -116,23 +120,67 @@ class ButtonWatch : public InputSource {
   AutoplayBot& bot_;
 };
 
-class WorldButtonsOnScreen : public BotFixture {};
+struct CampaignPlay {
+  bool started = false;
+  int screenWidth = 0, screenHeight = 0;
+  int won = 0;
+  long buttonsSeen = 0;
+  std::vector<std::string> faults;
+  std::string rows;  // as the binary prints them
+};
 
-TEST_F(WorldButtonsOnScreen, StayInsideAndClearOfTheHudOnEveryLevel) {
-  const int levels = 40;
+CampaignPlay PlayCampaign(int levels) {
+  CampaignPlay play;
+  const TempDir root;
+  const ContentFolder content(root.path() / "content");
+  fs::create_directories(root.path() / "data");
   AutoplayBot bot(levels);
   ButtonWatch watch(bot);
   {
-    HeadlessPlatform platform(data().string(), content().path().string(), 1, &watch);
-    ASSERT_TRUE(DeploymentSettings::Load());
-    ASSERT_TRUE(platform.runtime().LoadSceneNow("Loading"));
-    ASSERT_EQ(Screen::width(), 720);
-    ASSERT_EQ(Screen::height(), 1280);
-    AutoplayRun::Play(platform.runtime(), bot);
+    HeadlessPlatform platform((root.path() / "data").string(), content.path().string(), kSeed, &watch);
+    play.started = DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading");
+    play.screenWidth = Screen::width();
+    play.screenHeight = Screen::height();
+    if (play.started && play.screenWidth == 720 && play.screenHeight == 1280) AutoplayRun::Play(platform.runtime(), bot);
   }
-  EXPECT_EQ(bot.report().won(), levels);
-  EXPECT_GT(watch.buttonsSeen, 1000) << "the bot met buttons on the way";
-  for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
+  play.won = bot.report().won();
+  play.buttonsSeen = watch.buttonsSeen;
+  play.faults = watch.faults;
+  for (const LevelRow& row : bot.report().rows()) play.rows += BotReport::Line(row) + "\n";
+  return play;
+}
+
+class InProcessCampaign : public BinaryRun {
+ protected:
+  static const CampaignPlay& Played() {
+    static const CampaignPlay play = PlayCampaign(ShippedLevelCount());
+    return play;
+  }
+};
+
+TEST_F(InProcessCampaign, WorldButtonsStayInsideAndClearOfTheHudOnEveryLevel) {
+  const CampaignPlay& play = Played();
+  ASSERT_TRUE(play.started);
+  ASSERT_EQ(play.screenWidth, 720);
+  ASSERT_EQ(play.screenHeight, 1280);
+  EXPECT_EQ(play.won, ShippedLevelCount());
+  EXPECT_GT(play.buttonsSeen, 1000) << "the bot met buttons on the way";
+  for (const std::string& fault : play.faults) ADD_FAILURE() << fault;
+}
+
+// The same seed and the same saved state (a fresh one) play the same levels the same way: here
+// as in a run of the binary.
+TEST_F(InProcessCampaign, PlaysTheRowsOfTheBinaryWithTheSameSeed) {
+  const int levels = ShippedLevelCount();
+  ASSERT_GT(levels, 0);
+  std::string output;
+  RecordedRun(levels, kSeed, output);
+  std::string binaryRows;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (!RowsOf(line).empty()) binaryRows += line + "\n";
+  ASSERT_EQ(RowsOf(binaryRows).size(), static_cast<std::size_t>(levels)) << output;
+  EXPECT_EQ(Played().rows, binaryRows);
 }
 
 }  // namespace
