@@ -7,7 +7,9 @@
 //   BM_DesktopHeaviestLevel     the bot playing level 40 (most crewmates, doors and bodies) at
 //                               720 x 1280: frame times (p50, p95), the GL's own time of a frame
 //                               where the driver has timer queries (gpu_p50, gpu_p95), draw calls,
-//                               peak memory, and the heap allocations of the drawing per frame
+//                               peak memory, and the heap allocations of the drawing per frame.
+//                               Mesa's llvmpipe ends a timer query at every tile it finishes, so
+//                               there gpu_* is about one tile's time per thread, not the frame's
 //   BM_ContentBuild             the procedural content alone (no display needed)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
