@@ -7,8 +7,11 @@
 //                               by an earlier start
 //   BM_DesktopFirstFrameNoCache the same on a first start: the content made and its cache written
 //   BM_DesktopHeaviestLevel     the bot playing level 40 (most crewmates, doors and bodies) at
-//                               720 x 1280: frame times (p50, p95), draw calls, peak memory, and
-//                               the heap allocations of the drawing per frame
+//                               720 x 1280: frame times (p50, p95), the GL's own time of a frame
+//                               where the driver has timer queries (gpu_p50, gpu_p95), draw calls,
+//                               peak memory, and the heap allocations of the drawing per frame.
+//                               Mesa's llvmpipe ends a timer query at every tile it finishes, so
+//                               there gpu_* is about one tile's time per thread, not the frame's
 //   BM_ContentBuild             the procedural content alone (no display needed)
 //   BM_ContentRead              the same read back from a filled content cache
 #include <benchmark/benchmark.h>
@@ -69,6 +72,14 @@ class CountedDrawing : public FrameSystem {
   }
   FrameSystem& inner_;
 };
+
+// The median and 95th percentile of `milliseconds` as counters named with `prefix`.
+void Percentiles(std::vector<double>& milliseconds, benchmark::State& state, const std::string& prefix) {
+  if (milliseconds.empty()) return;
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters[prefix + "p50_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters[prefix + "p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+}
 
 std::string TempDir() {
   std::string dir = (std::filesystem::temp_directory_path() / "crewhunt-desktop-bench-XXXXXX").string();
@@ -168,8 +179,9 @@ void BM_DesktopHeaviestLevel(benchmark::State& state) {
   // Into the level and past its first frames (shaders are compiled on first use).
   for (int i = 0; i < 600 && runtime.sceneName() != "Level_40"; ++i) runtime.RunFrame(1.0f / 60.0f);
   for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0f / 60.0f);
-  std::vector<double> frames;
+  std::vector<double> frames, gpuFrames;
   frames.reserve(std::size_t(state.max_iterations));
+  gpuFrames.reserve(std::size_t(state.max_iterations));
   double drawCalls = 0;
   int mostDrawCalls = 0;
   counted.allocations = 0;
@@ -178,12 +190,12 @@ void BM_DesktopHeaviestLevel(benchmark::State& state) {
     runtime.RunFrame(1.0f / 60.0f);
     glFinish();
     frames.push_back(MillisecondsSince(start));
+    if (desktop.renderer.lastFrame().gpuMicros > 0) gpuFrames.push_back(desktop.renderer.lastFrame().gpuMicros / 1000.0);
     drawCalls += desktop.renderer.lastFrame().drawCalls;
     mostDrawCalls = std::max(mostDrawCalls, desktop.renderer.lastFrame().drawCalls);
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["p50_ms"] = frames[frames.size() / 2];
-  state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+  Percentiles(frames, state, "");
+  Percentiles(gpuFrames, state, "gpu_");
   state.counters["draw_calls"] = drawCalls / double(frames.size());
   state.counters["draw_calls_max"] = mostDrawCalls;
   state.counters["draw_allocations_per_frame"] = double(counted.allocations) / double(frames.size());

@@ -30,7 +30,7 @@ void FrameStats::RunFrame(Runtime& runtime, float dt) {
     frameMicros_.push_back(std::chrono::duration<float, std::micro>(end - begin).count());
 }
 
-void FrameStats::Print() const {
+void FrameStats::Print(const std::string& more) const {
   std::vector<float> sorted = frameMicros_;
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) {
@@ -42,7 +42,7 @@ void FrameStats::Print() const {
   std::printf("bench: frames %ld, frame median %.1f us, p99 %.1f us, heap allocations per frame %g, rss %ld KiB", frames_,
               at(0.5), at(0.99), double(allocations_) / frames, usage.ru_maxrss);
   if (drawCalls_ > 0) std::printf(", draw calls per frame %.1f", double(drawCalls_) / frames);
-  std::printf("\n");
+  std::printf("%s\n", more.c_str());
 }
 
 }  // namespace ch

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/scene.h"
@@ -15,8 +16,8 @@ class FrameStats {
   // Runs one frame of the runtime and measures it.
   void RunFrame(Runtime& runtime, float dt);
   void CountDrawCalls(int calls) { drawCalls_ += calls; }
-  // One line a script can read.
-  void Print() const;
+  // One line a script can read; `more` (figures of the window's own) goes at its end.
+  void Print(const std::string& more = "") const;
 
  private:
   std::vector<float> frameMicros_;

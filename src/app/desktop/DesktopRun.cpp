@@ -9,6 +9,7 @@
 #include "app/Paths.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
+#include "app/desktop/GpuFrameTimes.h"
 #include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
 #include "backends/gl/GlRenderer.h"
@@ -47,13 +48,14 @@ float WaitForFrame(Clock::time_point& last, int targetFps) {
 
 // With the bot playing, frames keep the headless 1/60 s so a watched run plays as a headless one.
 int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, const AutoplayBot* bot,
-         FrameStats& stats) {
+         FrameStats& stats, GpuFrameTimes& gpuTimes) {
   Clock::time_point last = Clock::now();
   while (!runtime.quitRequested() && !(bot && bot->finished())) {
     float dt = bot ? kBotFrame : WaitForFrame(last, runtime.targetFrameRate());
     bool lastFrame = options.seconds && runtime.time() + dt >= *options.seconds;
     stats.RunFrame(runtime, dt);
     stats.CountDrawCalls(renderer.lastFrame().drawCalls);
+    gpuTimes.Add(renderer.lastFrame().gpuMicros);
     if (lastFrame) break;
   }
   // The run may end before --seconds (the bot's last level, Escape): the last frame drawn is saved.
@@ -111,6 +113,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
   AutoplayBot bot(options.levels, stdout, AutoplayBot::Strategy(options.humanBot, options.seed));
   ProceduralMotion motion;
   FrameStats stats;
+  GpuFrameTimes gpuTimes;
   int exitCode = 1;
   {
     InputSource& pointer = options.autoplay ? static_cast<InputSource&>(bot) : input;
@@ -126,9 +129,9 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
     }
     AddFrameRateOverlay(platform.runtime(), input, options.fps);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
-      exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats);
+      exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats, gpuTimes);
   }
-  if (options.bench) stats.Print();
+  if (options.bench) stats.Print(gpuTimes.Summary());
   return exitCode;
 }
 

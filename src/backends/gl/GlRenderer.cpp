@@ -46,6 +46,7 @@ bool GlRenderer::Init(const std::string& characters, std::string& error) {
   if (!font_->Load(FontAtlas::kDefaultFont, characters, error)) return false;
   text_ = std::make_unique<TextPainter>(*font_, *uiTexture_);
   painter_ = std::make_unique<CanvasPainter>(geometry_, *text_, *uiTexture_, *textures_);
+  gpuTimer_ = std::make_unique<GpuTimer>();
 
   glGenVertexArrays(1, &uiArray_);
   glGenBuffers(1, &uiBuffer_);
@@ -70,6 +71,7 @@ void GlRenderer::BeginPass() {
 
 void GlRenderer::Draw() {
   current_ = Figures{};
+  gpuTimer_->Begin();
   BeginPass();
   const Camera* camera = Camera::main();
   Color background = camera ? camera->background : kNoCameraBottom;
@@ -153,6 +155,8 @@ void GlRenderer::EndDraw() {
   uiTexture_->Flush();
   Mat4 screen = glm::ortho(0.0f, float(Screen::width()), 0.0f, float(Screen::height()), -1.0f, 1.0f);
   current_.drawCalls += DrawUi(UiGeometry::Space::Screen, screen);
+  gpuTimer_->End();
+  current_.gpuMicros = gpuTimer_->lastMicros();
   last_ = current_;
   if (keepFrames_) ReadPixels(kept_, keptWidth_, keptHeight_);
   if (screenshotPath_.empty()) return;

@@ -13,6 +13,7 @@
 #include "backends/gl/GlMeshes.h"
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlTextures.h"
+#include "backends/gl/GpuTimer.h"
 #include "backends/gl/TextPainter.h"
 #include "backends/gl/UiGeometry.h"
 #include "backends/gl/UiTexture.h"
@@ -27,6 +28,7 @@ class GlRenderer : public FrameSystem {
     int drawCalls = 0;
     int instances = 0;
     int uiVertices = 0;
+    float gpuMicros = 0;  // the GL time of a frame a few frames back; 0 where unknown
   };
 
   GlRenderer();
@@ -69,6 +71,7 @@ class GlRenderer : public FrameSystem {
   std::unique_ptr<TextPainter> text_;
   std::unique_ptr<WorldPass> world_;
   std::unique_ptr<CanvasPainter> painter_;
+  std::unique_ptr<GpuTimer> gpuTimer_;
   UiGeometry geometry_;
   std::vector<const Canvas*> worldCanvases_;
   GLuint uiArray_ = 0, uiBuffer_ = 0;

@@ -22,7 +22,7 @@ uniform vec3 uShading;
 out vec2 vUv;
 out vec4 vColor;
 out float vShade;
-out vec3 vRim;
+out float vRim;
 out vec2 vFloor;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -36,7 +36,7 @@ void main() {
   vec3 albedo = mix(aColor.rgb, aColor.rgb * iColor.rgb, aColor.a);
   vShade = uShading.x + uShading.y * h * h;
   vColor = vec4(albedo * vShade, iColor.a);
-  vRim = vec3(rim);
+  vRim = rim;
   // Tile lines belong on the floor's upper faces only.
   vFloor = n.y > 0.5 ? world.xz : vec2(0.5);
   vUv = aUv;
@@ -52,7 +52,7 @@ const char* GlShaderSource::WorldFragment() {
 in vec2 vUv;
 in vec4 vColor;
 in float vShade;
-in vec3 vRim;
+in float vRim;
 in vec2 vFloor;
 uniform sampler2D uTexture;
 uniform bool uDecal;
@@ -75,7 +75,7 @@ void main() {
   vec2 d = abs(fract(vFloor + 0.5) - 0.5) / max(fwidth(vFloor), vec2(1e-4));
   color *= 1.0 - 0.14 * clamp(1.75 - min(d.x, d.y), 0.0, 1.0);
 #endif
-  color = min(color + vRim, vec3(1.0));
+  color = min(color + vec3(vRim), vec3(1.0));
   oColor = vec4(color * alpha, alpha);
 }
 )";

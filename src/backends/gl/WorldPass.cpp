@@ -81,10 +81,14 @@ Mat4 WorldPass::WorldOf(const Transform& t) const {
   return t.parent() ? WorldOf(*t.parent()) * local : local;
 }
 
+float WorldPass::RadiusOf(const Mesh& mesh, const Mat4& world) {
+  float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+  return glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+}
+
 bool WorldPass::Visible(const Mesh& mesh, const Mat4& world) const {
   Vec3 center = Vec3(world * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
-  float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
-  float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+  float radius = RadiusOf(mesh, world);
   for (const Vec4& p : planes_)
     if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
   return true;
@@ -102,6 +106,9 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
   bool mirrored = glm::determinant(glm::mat3(world)) < 0;
   std::size_t count = std::min(mesh.submeshes.size(), std::max<std::size_t>(materials.size(), 1));
   float depth = glm::length(Vec3(world[3]) - eye_);
+  // A plain reaching past the far plane (the ground under the map) lies behind nearly all else:
+  // drawn after the other opaque things, most of its pixels fail the depth test unshaded.
+  int opaqueLayer = RadiusOf(mesh, world) > farClip_ ? kBeyondLayer : kMainLayer;
   for (std::size_t s = 0; s < count; ++s) {
     const Material* m = s < materials.size() ? materials[s] : nullptr;
     Color c = m ? m->GetColor(Material::kColor) : Color::White();
@@ -113,7 +120,8 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
     }
     c.a *= renderer.fade;
     MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : m->surface;
-    items_.push_back(Item{c.a < 0.99f, 1, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
+    bool transparent = c.a < 0.99f;
+    items_.push_back(Item{transparent, transparent ? kMainLayer : opaqueLayer, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
                           depth, GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});
   }
 }
@@ -126,7 +134,7 @@ void WorldPass::AddShadow(const Renderer& renderer, const Mesh& mesh, const Mat4
   float size = std::max(extent.x, extent.z) * scale * 2.3f;
   Mat4 model = glm::translate(Mat4(1.0f), origin + Vec3(0, 0.012f, 0)) * glm::scale(Mat4(1.0f), Vec3(size, 1, size));
   Color c = shadowMaterial_->GetColor(Material::kColor);
-  items_.push_back(Item{true, 0, shadowMesh_, RankOf(*shadowMesh_), 0,
+  items_.push_back(Item{true, kShadowLayer, shadowMesh_, RankOf(*shadowMesh_), 0,
                         textures_.Get(shadowMaterial_->GetTexture(Material::kMainTex)), MeshSurface::Plain, false, 0,
                         GlInstance{model, Vec4(c.r, c.g, c.b, c.a)}});
 }
@@ -143,6 +151,7 @@ void WorldPass::Collect(const Camera& camera) {
   planes_[5] = m[3] - m[2];
   for (Vec4& p : planes_) p /= glm::length(Vec3(p));
   eye_ = camera.transform().position();
+  farClip_ = camera.farClip;
   shadowMesh_ = AssetStore::Get().Find<Mesh>("blob_shadow");
   shadowMaterial_ = AssetStore::Get().Find<Material>("blob_shadow");
   if (shadowMesh_->empty()) shadowMesh_ = nullptr;

@@ -29,7 +29,7 @@ class WorldPass {
  private:
   struct Item {
     bool transparent;
-    int layer;  // draw order among see-through things: shadows first
+    int layer;  // see-through things: shadows first; opaque ones: what reaches past the far plane last
     const Mesh* mesh;
     uint32_t meshRank;
     uint32_t submesh;
@@ -47,12 +47,14 @@ class WorldPass {
   // Meshes in the order this scene first drew them.
   uint32_t RankOf(const Mesh& mesh);
   Mat4 WorldOf(const Transform& t) const;
+  static float RadiusOf(const Mesh& mesh, const Mat4& world);
   bool Visible(const Mesh& mesh, const Mat4& world) const;
   static bool SameBatch(const Item& a, const Item& b);
   static bool FloatsFree(const GameObject& object);
   GlProgram& ProgramFor(const Item& item);
   void SetFrameUniforms(GlProgram& program, const Mat4& viewProjection);
 
+  enum Layer { kShadowLayer, kMainLayer, kBeyondLayer };
   enum Variant { kPlain, kTextured, kFloorGrid, kVariants };
   GlProgram programs_[kVariants];
   GlMeshes& meshes_;
@@ -64,6 +66,7 @@ class WorldPass {
   std::unordered_set<std::string> warned_;
   Vec4 planes_[6];
   Vec3 eye_{0.0f};
+  float farClip_ = 0;
   const Mesh* shadowMesh_ = nullptr;
   const Material* shadowMaterial_ = nullptr;
 };
