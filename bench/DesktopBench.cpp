@@ -11,7 +11,7 @@
 //                               where the driver has timer queries (gpu_p50, gpu_p95), draw calls,
 //                               peak memory, and the heap allocations of the drawing per frame.
 //                               Mesa's llvmpipe ends a timer query at every tile it finishes, so
-//                               there gpu_* is about one tile's time per thread, not the frame's
+//                               it reports no gpu_* (a tile's time is not the frame's)
 //   BM_ContentBuild             the procedural content alone (no display needed)
 //   BM_ContentRead              the same read back from a filled content cache
 #include <benchmark/benchmark.h>

@@ -1,9 +1,17 @@
 #include "backends/gl/GpuTimer.h"
 
+#include <cstring>
+
 namespace ch {
 
+bool GpuTimer::TimesWholeFrames() {
+  if (!epoxy_is_desktop_gl()) return false;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && !std::strstr(renderer, "llvmpipe") && !std::strstr(renderer, "softpipe");
+}
+
 GpuTimer::GpuTimer() {
-  if (epoxy_is_desktop_gl()) glGenQueries(kInFlight, queries_);
+  if (TimesWholeFrames()) glGenQueries(kInFlight, queries_);
 }
 
 GpuTimer::~GpuTimer() {

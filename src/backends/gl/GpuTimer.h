@@ -1,7 +1,8 @@
 #pragma once
 // The time the GL spends on a frame, from timer queries read a few frames later, so that reading
 // never waits for the GL. Needs a current context; an OpenGL ES one has no timer queries and
-// reports nothing.
+// reports nothing, and neither does a software rasterizer whose queries time one tile, not the
+// frame (Mesa's llvmpipe and softpipe).
 #include <epoxy/gl.h>
 
 namespace ch {
@@ -12,6 +13,9 @@ class GpuTimer {
   ~GpuTimer();
   GpuTimer(const GpuTimer&) = delete;
   GpuTimer& operator=(const GpuTimer&) = delete;
+
+  // Whether the current context's timer queries give a frame's time.
+  static bool TimesWholeFrames();
 
   // Around the frame's GL work. A frame whose query is still in flight from an earlier frame is
   // not timed.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DesktopScene.h"
+#include "backends/gl/GpuTimer.h"
 #include "backends/sdl/SdlInput.h"
 
 namespace ch {
@@ -163,12 +164,17 @@ TEST_F(DesktopDrawingTest, TheGroundPlainIsShadedOnlyWhereTheFloorLeavesIt) {
   EXPECT_LE(shaded, screen) << "no pixel of the floor is shaded twice";
 }
 
-// Each frame's GL time is measured by the driver and reported a few frames later.
-TEST_F(DesktopDrawingTest, FramesAreTimedByTheGl) {
+// Each frame's GL time is measured by the driver and reported a few frames later, where the
+// driver's timer gives a frame's time; a software rasterizer's (here under Xvfb) reports none.
+TEST_F(DesktopDrawingTest, FramesAreTimedByTheGlWhereItTimesWholeFrames) {
   scene->AddLevelCamera();
   scene->AddFloorAndCrewmate();
   for (int i = 0; i < 8; ++i) scene->Frame();
-  EXPECT_GT(test::DesktopOnce::Get().renderer.lastFrame().gpuMicros, 0.0f);
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  EXPECT_EQ(test::DesktopOnce::Get().renderer.lastFrame().gpuMicros > 0.0f, GpuTimer::TimesWholeFrames()) << renderer;
+  if (std::string(renderer).find("llvmpipe") != std::string::npos) {
+    EXPECT_FALSE(GpuTimer::TimesWholeFrames());
+  }
 }
 
 TEST_F(DesktopDrawingTest, AScreenshotIsAPng) {
