@@ -232,6 +232,23 @@ test("the Skins button opens the shop", { timeout: 60000 }, async () => {
   await context.close();
 });
 
+test("?fps shows the frame-time overlay in the top corner, as --fps does", { timeout: 90000 }, async (t) => {
+  const corner = { x: 0, y: 0, w: 0.25, h: 0.025 };
+  const shots = [];
+  for (const query of ["", "?fps"]) {
+    const { context, page, log } = await openPhone();
+    await page.goto(base + query);
+    await waitForLine(log, /scene Level_1 loaded/);
+    await page.waitForTimeout(1000);
+    shots.push(await shoot(page, `overlay${query ? "-fps" : ""}.png`));
+    assert.deepStrictEqual(log.errors, [], "console errors");
+    await context.close();
+  }
+  const change = png.difference(shots[0], shots[1], corner);
+  t.diagnostic(`mean change in the top corner with ?fps: ${change.toFixed(1)} of 255`);
+  assert.ok(change > 10, "no overlay text in the corner");
+});
+
 test("autoplay wins levels 1 and 2 as the native build does, and a reload shows level 3", { timeout: 240000 }, async () => {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), "crewhunt-native-"));
   const native = execFileSync(nativeBinary, ["--headless", "--autoplay", "--levels", "2", "--seed", "1", "--data-dir", dataDir], {

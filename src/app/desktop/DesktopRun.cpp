@@ -9,6 +9,7 @@
 #include "app/Paths.h"
 #include "app/Platform.h"
 #include "app/desktop/AdPanel.h"
+#include "app/desktop/FrameRateOverlay.h"
 #include "app/desktop/GpuFrameTimes.h"
 #include "app/desktop/ScreenTour.h"
 #include "app/bot/AutoplayBot.h"
@@ -23,7 +24,6 @@
 #include "content/SoundClips.h"
 #include "platform/strings.h"
 #include "services/DeploymentSettings.h"
-#include "ui/FPSDisplay.h"
 
 namespace ch {
 
@@ -64,19 +64,6 @@ int Loop(Runtime& runtime, GlRenderer& renderer, const CommandLine& options, con
     return 1;
   }
   return runtime.exitCode();
-}
-
-// The frame-time overlay over every scene: on with --fps, F3 switches it.
-GameObject* AddFrameRateOverlay(Runtime& runtime, SdlInput& input, bool shown) {
-  GameObject* overlay = runtime.CreateObject("FrameRateOverlay");
-  overlay->AddComponent<FPSDisplay>();
-  runtime.KeepAcrossLoads(overlay);
-  overlay->SetActive(shown);
-  const Ref<GameObject> ref(overlay);
-  input.SetOverlayToggle([ref] {
-    if (GameObject* o = ref.get()) o->SetActive(!o->activeSelf());
-  });
-  return overlay;
 }
 
 }  // namespace
@@ -127,7 +114,7 @@ int RunDesktop(const CommandLine& options, const std::string& dataDir, const std
       tour = std::make_unique<ScreenTour>(options.tourDir, renderer, platform.ads());
       platform.runtime().AddSystem(tour.get());
     }
-    AddFrameRateOverlay(platform.runtime(), input, options.fps);
+    FrameRateOverlay::Add(platform.runtime(), input, options.fps);
     if (DeploymentSettings::Load() && platform.runtime().LoadSceneNow("Loading"))
       exitCode = Loop(platform.runtime(), renderer, options, options.autoplay ? &bot : nullptr, stats, gpuTimes);
   }

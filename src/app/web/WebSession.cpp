@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/desktop/FrameRateOverlay.h"
 #include "backends/web/WebStorage.h"
 #include "content/ProceduralContent.h"
 #include "content/SoundClips.h"
@@ -63,6 +64,7 @@ void WebSession::MakePlatform() {
                                          PlatformDevices{pointer, *audio_, opener_, {&motion_, &renderer_, &window_}});
   adPanel_ = std::make_unique<AdPanel>(platform_->ads());
   platform_->runtime().AddSystem(adPanel_.get());
+  FrameRateOverlay::Add(platform_->runtime(), *input_, options_.fps);
   platform_->prefs().OnCommitted(&WebStorage::Persist);
   WebStorage::Persist();  // a damaged store moved aside at start is kept aside
   visibility_ = std::make_unique<WebVisibility>([this](bool hidden) { PageHidden(hidden); });
