@@ -87,15 +87,20 @@ class LevelPlay {
   float startedAt_ = 0;
 };
 
-void BM_LevelPlayLoad(benchmark::State& state) {
-  LevelPlay level;
-  state.SetLabel(Level());
+// Each iteration loads the level again and runs its first frame; only the load is timed.
+void TimeLoads(benchmark::State& state, LevelPlay& level) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     level.runtime().LoadSceneNow(Level());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     level.runtime().RunFrame(kFrame);
   }
+}
+
+void BM_LevelPlayLoad(benchmark::State& state) {
+  LevelPlay level;
+  state.SetLabel(Level());
+  TimeLoads(state, level);
 }
 
 // The level's later loads: its navigation mesh is read back from the cache folder.
@@ -107,12 +112,7 @@ void BM_LevelPlayLoadKeptMesh(benchmark::State& state) {
   level.runtime().LoadSceneNow(Level());
   level.runtime().RunFrame(kFrame);
   state.SetLabel(Level());
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    level.runtime().LoadSceneNow(Level());
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    level.runtime().RunFrame(kFrame);
-  }
+  TimeLoads(state, level);
   std::filesystem::remove_all(cache);
 }
 

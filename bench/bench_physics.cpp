@@ -177,12 +177,8 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
   state.counters["player_contacts"] = double(level.player->GetComponent<ContactCounter>()->contacts);
 }
 
-// A tap on a crewmate's kill button from a camera above and behind the player.
-void BM_PhysicsRaycastTap(benchmark::State& state) {
-  Log::SetQuiet(true);
-  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
-  BulletWorld world;
-  InstalledServices services({.physics = &world, .clock = &runtime});
+// The level with its crewmates walked for fifty fixed steps, so bodies stand where play leaves them.
+Level BuildWalkedLevel(Runtime& runtime, BulletWorld& world) {
   BuildLevel(runtime);
   BuildTriggers(runtime);
   Level level = BuildCharacters(runtime);
@@ -191,6 +187,16 @@ void BM_PhysicsRaycastTap(benchmark::State& state) {
     Walk(level, step);
     world.FixedStep(Runtime::kFixedStep);
   }
+  return level;
+}
+
+// A tap on a crewmate's kill button from a camera above and behind the player.
+void BM_PhysicsRaycastTap(benchmark::State& state) {
+  Log::SetQuiet(true);
+  Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
+  BulletWorld world;
+  InstalledServices services({.physics = &world, .clock = &runtime});
+  Level level = BuildWalkedLevel(runtime, world);
   Vec3 button = level.crewmates[0]->transform().position() + Vec3(0, 1.6f, 0);
   Vec3 camera = button + Vec3(0, 4.5f, -6.64f);
   Ray ray{camera, glm::normalize(button - camera)};
@@ -231,14 +237,7 @@ void BM_PhysicsSightlines(benchmark::State& state) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
   BulletWorld world;
   InstalledServices services({.physics = &world, .clock = &runtime});
-  BuildLevel(runtime);
-  BuildTriggers(runtime);
-  Level level = BuildCharacters(runtime);
-  runtime.RunFrame(1.0f / 60.0f);
-  for (long step = 0; step < 50; ++step) {
-    Walk(level, step);
-    world.FixedStep(Runtime::kFixedStep);
-  }
+  Level level = BuildWalkedLevel(runtime, world);
   const std::vector<View> views = Views();
   const RayBatch still;
   long blockers = 0;

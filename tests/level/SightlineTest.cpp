@@ -16,6 +16,19 @@ namespace {
 constexpr float kWallZ = -1.0f;  // between the player and the camera behind it
 constexpr float kThin = 0.05f;
 
+// A room with the player in it and the wall fade off, so walls stay as opaque as they are built.
+class SightlineRoom : public LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    player = SpawnRoom();
+    Camera::main()->GetComponent<OcclusionFade>()->SetEnabled(false);
+    Built();
+    Frames(2);
+  }
+  Player* player = nullptr;
+};
+
 struct CoverCase {
   const char* name;
   float left, right;  // of the wall, across the view
@@ -26,15 +39,8 @@ struct CoverCase {
 
 void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 
-class SightlineCover : public LevelFixture, public ::testing::WithParamInterface<CoverCase> {
+class SightlineCover : public SightlineRoom, public ::testing::WithParamInterface<CoverCase> {
  protected:
-  void SetUp() override {
-    LevelFixture::SetUp();
-    player = SpawnRoom();
-    Camera::main()->GetComponent<OcclusionFade>()->SetEnabled(false);
-    Built();
-    Frames(2);
-  }
   // The height at which the ray from the camera to a point of the body's `row` crosses z.
   float Crossing(int row, float z) const {
     const Camera& camera = *Camera::main();
@@ -54,8 +60,6 @@ class SightlineCover : public LevelFixture, public ::testing::WithParamInterface
     return wall->GetComponent<Renderer>();
   }
   bool Hidden() const { return Sightline::Hidden(*Camera::main(), player->transform().position()); }
-
-  Player* player = nullptr;
 };
 
 TEST_P(SightlineCover, CountsThePlayerHiddenBehindMoreThanHalfOfItsPoints) {
@@ -109,17 +113,7 @@ struct BlockerCase {
 
 void PrintTo(const BlockerCase& c, std::ostream* os) { *os << c.name; }
 
-class SightlineBlockers : public LevelFixture, public ::testing::WithParamInterface<BlockerCase> {
- protected:
-  void SetUp() override {
-    LevelFixture::SetUp();
-    player = SpawnRoom();
-    Camera::main()->GetComponent<OcclusionFade>()->SetEnabled(false);
-    Built();
-    Frames(2);
-  }
-  Player* player = nullptr;
-};
+class SightlineBlockers : public SightlineRoom, public ::testing::WithParamInterface<BlockerCase> {};
 
 TEST_P(SightlineBlockers, AreTheOnesCastAfterCastWouldMeet) {
   for (const Slab& slab : GetParam().walls) {
