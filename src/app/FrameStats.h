@@ -8,7 +8,8 @@
 namespace ch {
 
 // Figures of a run for --bench: wall time and heap allocations of each frame, leaving out the
-// frames that load a scene, and the peak memory.
+// frames of a load (the one that loads a scene and the next, which starts its objects), and the
+// peak memory.
 class FrameStats {
  public:
   FrameStats();
@@ -23,6 +24,7 @@ class FrameStats {
   std::uint64_t allocations_ = 0;
   long drawCalls_ = 0;
   long frames_ = 0;
+  long scenesStarted_ = 0;
 };
 
 }  // namespace ch
