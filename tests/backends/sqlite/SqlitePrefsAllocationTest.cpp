@@ -1,0 +1,55 @@
+// The save after a level runs on the frame: once its keys are known, setting them and flushing
+// must take no memory on the saving thread (the writer thread may).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "backends/sqlite/SqlitePrefs.h"
+
+// Counts this thread's heap allocations through operator new, which maps and strings use.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+thread_local long tAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++tAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace ch::test {
+namespace {
+
+TEST(SqlitePrefsAllocation, SavingKnownKeysAllocatesNothingOnTheSavingThread) {
+  TempDir dir;
+  const std::string file = SqlitePrefs::FileIn(dir.path());
+  const std::vector<std::string> counters{"Money", "Level", "Bonus", "CurrentTypeBonus"};
+  const std::string bonusKey = "CurrentItemBonus";
+  const std::vector<std::string> bonuses{"Hat1", "a bonus item with a rather long name"};
+  {
+    SqlitePrefs prefs(file);
+    for (const std::string& key : counters) prefs.SetInt(key, 0);
+    prefs.SetString(bonusKey, bonuses[1]);
+    prefs.Flush();
+    const long before = tAllocations;
+    for (int round = 1; round <= 200; ++round) {
+      for (const std::string& key : counters) prefs.SetInt(key, round);
+      prefs.SetString(bonusKey, bonuses[round % 2]);
+      prefs.Flush();
+    }
+    EXPECT_EQ(tAllocations - before, 0);
+  }
+  SqlitePrefs reopened(file);
+  for (const std::string& key : counters) EXPECT_EQ(reopened.GetInt(key), 200) << key;
+  EXPECT_EQ(reopened.GetString(bonusKey), bonuses[0]);
+}
+
+}  // namespace
+}  // namespace ch::test
