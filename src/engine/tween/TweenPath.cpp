@@ -4,7 +4,7 @@
 
 namespace ch {
 
-void TweenPath::SetPoints(std::vector<Vec3> points, PathMode mode, int samplesPerSegment) {
+void TweenPath::SetPoints(std::span<const Vec3> points, PathMode mode, int samplesPerSegment) {
   mode_ = mode;
   samplesPerSegment_ = std::max(1, samplesPerSegment);
   nodes_.clear();
