@@ -26,7 +26,7 @@ void FrameStats::RunFrame(Runtime& runtime, float dt) {
   runtime.RunFrame(dt);
   const auto end = std::chrono::steady_clock::now();
   const std::uint64_t heapAfter = HeapCounter::onThisThread();
-  if (startsScene || runtime.scenesLoaded() != loads) return;
+  if (startsScene || runtime.scenesLoaded() != loads || runtime.sceneName() == kLoadingScene) return;
   ++frames_;
   allocations_ += heapAfter - heapBefore;
   if (frameMicros_.size() < frameMicros_.capacity())

@@ -8,10 +8,13 @@
 namespace ch {
 
 // Figures of a run for --bench: wall time and heap allocations of each frame, leaving out the
-// frames of a load (the one that loads a scene and the next, which starts its objects), and the
-// peak memory.
+// frames of a load (the one that loads a scene and the next, which starts its objects, and those
+// of the loading screen the game opens with, which reads the saves and starts the services),
+// and the peak memory.
 class FrameStats {
  public:
+  static constexpr const char* kLoadingScene = "Loading";
+
   FrameStats();
   // Runs one frame of the runtime and measures it.
   void RunFrame(Runtime& runtime, float dt);
