@@ -2,28 +2,13 @@
 // allocation once a line that long was written, and a sink that logs still gets whole lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iomanip>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "ThreadAllocations.h"
 #include "platform/Services.h"
 #include "platform/scene/Log.h"
-
-// Counts this thread's heap allocations through operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-thread_local long tAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++tAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ch::test {
 namespace {
@@ -52,9 +37,9 @@ TEST(LogLine, ALevelLineAllocatesNothingOnceWrittenBefore) {
   const char* outcome = " won";
   Log::Info("level ", 12, outcome, " at ", 34.25f, " s");
   sink.keep = false;
-  const long before = tAllocations;
+  const long before = ThreadAllocations::count();
   for (int level = 1; level <= 40; ++level) Log::Info("level ", level, outcome, " at ", 34.25f, " s");
-  EXPECT_EQ(tAllocations - before, 0);
+  EXPECT_EQ(ThreadAllocations::count() - before, 0);
   EXPECT_EQ(sink.last, "level 40 won at 34.25 s");
 }
 
