@@ -46,6 +46,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), ran
   components_.reserve(4096);
   toStart_.reserve(1024);
   toDestroy_.reserve(256);
+  marking_.reserve(256);
   dying_.reserve(256);
   invokes_.reserve(256);
   dueInvokes_.reserve(256);
@@ -141,12 +142,12 @@ void Runtime::Awaken(Component* c) {
 
 void Runtime::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  marking_.assign(1, object);
+  while (!marking_.empty()) {
+    GameObject* o = marking_.back();
+    marking_.pop_back();
     o->destroyed_ = true;
-    for (int i = 0; i < o->transform_.childCount(); ++i) stack.push_back(&o->transform_.GetChild(i)->gameObject());
+    for (int i = 0; i < o->transform_.childCount(); ++i) marking_.push_back(&o->transform_.GetChild(i)->gameObject());
   }
   toDestroy_.push_back(object);
 }
