@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/WithRoom.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(Animator);
 
 namespace {
 std::vector<Animator*>& Enabled() {
-  static std::vector<Animator*> animators;
+  // Room for a big level's worth, so that one switched on during play adds no memory.
+  static std::vector<Animator*> animators = WithRoom<Animator*>(1024);
   return animators;
 }
 
