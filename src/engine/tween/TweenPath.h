@@ -15,6 +15,8 @@ class TweenPath {
   // At the tween's creation: copies the points and makes room for the table (in a pooled tween
   // that had as many before, without allocating).
   void SetPoints(std::span<const Vec3> points, PathMode mode, int samplesPerSegment);
+  // Makes room for a path of `points` points sampled `samplesPerSegment` times a segment.
+  void Reserve(std::size_t points, int samplesPerSegment);
   // When the tween starts: builds the curve from `start`, without allocating.
   void Build(Vec3 start);
   // The point at `fraction` (0 to 1) of the length; 0 and 1 give the start and the last point.
