@@ -16,6 +16,9 @@ namespace {
 constexpr long long kSchemaVersion = 1;
 // Another process (the prefs command, a second game) may hold the file's lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
+// Keys the game may store for the first time during play, and the room each key's name gets.
+constexpr std::size_t kSpareValues = 16;
+constexpr std::size_t kSpareKeyBytes = 64;
 
 // Two processes may create the store at once: the second waits for the first and finds the
 // table there. The value column has no declared type, so SQLite keeps each value as it was
@@ -65,6 +68,7 @@ SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
     Log::Error("cannot open preferences file ", path_, ": ", problem, "; changes will not be saved this run");
     return;
   }
+  MakeSpareValues();
   writer_ = std::make_unique<PrefsWriter>([this](const PrefsWriter::Changes& changes) { return Commit(changes); });
 }
 
@@ -79,9 +83,28 @@ std::string SqlitePrefs::FileIn(const std::string& dataDir) {
 
 bool SqlitePrefs::HasKey(const std::string& key) const { return MapPrefs::HasKey(key) || otherKinds_.contains(key); }
 
+void SqlitePrefs::MakeSpareValues() {
+  Values filling;
+  spareValues_.reserve(kSpareValues);
+  for (std::size_t i = 0; i < kSpareValues; ++i) {
+    auto node = filling.extract(filling.emplace(std::to_string(i), 0).first);
+    node.key().reserve(kSpareKeyBytes);
+    spareValues_.push_back(std::move(node));
+  }
+}
+
+SqlitePrefs::Value& SqlitePrefs::Stored(const std::string& key) {
+  if (auto it = values_.find(key); it != values_.end()) return it->second;
+  if (spareValues_.empty()) return values_[key];
+  Values::node_type node = std::move(spareValues_.back());
+  spareValues_.pop_back();
+  node.key().assign(key);
+  return values_.insert(std::move(node)).position->second;
+}
+
 void SqlitePrefs::SetInt(const std::string& key, int value) {
   otherKinds_.erase(key);
-  values_[key] = value;
+  Stored(key) = value;
   PrefsWriter::Change& change = Pending(key);
   change.kind = PrefsWriter::Change::Kind::Number;
   change.number = value;
@@ -89,7 +112,7 @@ void SqlitePrefs::SetInt(const std::string& key, int value) {
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
   otherKinds_.erase(key);
-  values_[key] = value;
+  Stored(key) = value;
   PrefsWriter::Change& change = Pending(key);
   change.kind = PrefsWriter::Change::Kind::Text;
   change.text.assign(value);

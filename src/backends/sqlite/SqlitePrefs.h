@@ -72,6 +72,8 @@ class SqlitePrefs final : public MapPrefs {
   std::string FreeKey(const std::string& key) const;
   bool MoveAside(const std::string& problem);
   std::string DamagedPath() const;
+  void MakeSpareValues();
+  Value& Stored(const std::string& key);
   PrefsWriter::Change& Pending(const std::string& key);
   bool Commit(const PrefsWriter::Changes& changes);
   bool WriteAll(const PrefsWriter::Changes& changes);
@@ -86,6 +88,8 @@ class SqlitePrefs final : public MapPrefs {
   sqlite3_stmt* erase_ = nullptr;
   // Keys in the file whose values are of a kind the game does not read.
   std::set<std::string, std::less<>> otherKinds_;
+  // Map nodes made at open for keys first stored during play (a tutorial done, a rating given).
+  std::vector<Values::node_type> spareValues_;
   // Changes since the last flush: a value to store, or none to delete.
   PrefsWriter::Changes pending_;
   std::function<void()> committed_;

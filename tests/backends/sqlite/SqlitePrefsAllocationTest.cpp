@@ -51,5 +51,27 @@ TEST(SqlitePrefsAllocation, SavingKnownKeysAllocatesNothingOnTheSavingThread) {
   EXPECT_EQ(reopened.GetString(bonusKey), bonuses[0]);
 }
 
+// A key stored for the first time in play (the tutorial done, a rating given) takes a node made
+// at open.
+TEST(SqlitePrefsAllocation, AFirstSaveOfANewKeyAllocatesNothingOnTheSavingThread) {
+  TempDir dir;
+  const std::string file = SqlitePrefs::FileIn(dir.path());
+  const std::vector<std::string> keys{"TutorialDone", "RatedTheGameWithStars", "Hat"};
+  {
+    SqlitePrefs prefs(file);
+    const long before = tAllocations;
+    prefs.SetInt(keys[0], 1);
+    prefs.SetString(keys[1], "5");
+    prefs.SetInt(keys[2], 3);
+    prefs.Flush();
+    EXPECT_EQ(tAllocations - before, 0);
+    EXPECT_EQ(prefs.GetInt(keys[0]), 1);
+  }
+  SqlitePrefs reopened(file);
+  EXPECT_EQ(reopened.GetInt(keys[0]), 1);
+  EXPECT_EQ(reopened.GetString(keys[1]), "5");
+  EXPECT_EQ(reopened.GetInt(keys[2]), 3);
+}
+
 }  // namespace
 }  // namespace ch::test
