@@ -334,6 +334,8 @@ void Runtime::FlushDestroyed() {
     for (GameObject* root : batch) DestroyNow(root);
     batch.clear();
   }
+  // The list keeps the larger room of the two, so the next destroy in play allocates nothing.
+  if (batch.capacity() > toDestroy_.capacity()) toDestroy_.swap(batch);
   if (dying_.empty()) return;
   const auto released = [](const Component* c) { return c->gameObject().released_; };
   std::erase_if(components_, released);
