@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "backends/local/EventRing.h"
-
-// Counts this thread's heap allocations, so the test can show that queuing allocates nothing.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-thread_local long tAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++tAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#define CH_COUNT_ALLOCATIONS
+#include "support/ThreadAllocations.h"
 
 namespace ch::test {
 namespace {
@@ -30,7 +16,7 @@ TEST(EventRing, KeepsOrderAcrossTheWrapAndRefusesWhenFull) {
   EventRing::Event out = EventRing::Blank();
   const std::string name = "Level_Win", parameter = "Level";
   const std::string values[] = {"1", "2", "3", "4", "5"};
-  const long before = tAllocations;
+  const long before = ThreadAllocations();
   EXPECT_TRUE(ring.Push(Clock::time_point{}, name, parameter, values[0]));
   EXPECT_TRUE(ring.Push(Clock::time_point{}, name, parameter, values[1]));
   ASSERT_TRUE(ring.PopInto(out));
@@ -38,7 +24,7 @@ TEST(EventRing, KeepsOrderAcrossTheWrapAndRefusesWhenFull) {
   EXPECT_TRUE(ring.Push(Clock::time_point{}, name, parameter, values[2]));
   EXPECT_TRUE(ring.Push(Clock::time_point{std::chrono::seconds(7)}, name, parameter, values[3]));
   EXPECT_FALSE(ring.Push(Clock::time_point{}, name, parameter, values[4])) << "three slots, three waiting";
-  EXPECT_EQ(tAllocations - before, 0) << "queuing short texts allocates nothing";
+  EXPECT_EQ(ThreadAllocations() - before, 0) << "queuing short texts allocates nothing";
   for (const char* expected : {"2", "3", "4"}) {
     ASSERT_TRUE(ring.PopInto(out));
     EXPECT_EQ(out.value, expected);

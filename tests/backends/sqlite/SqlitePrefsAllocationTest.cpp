@@ -2,27 +2,13 @@
 // must take no memory on the saving thread (the writer thread may).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "support/TempDir.h"
 #include "backends/sqlite/SqlitePrefs.h"
-
-// Counts this thread's heap allocations through operator new, which maps and strings use.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-thread_local long tAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++tAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#define CH_COUNT_ALLOCATIONS
+#include "support/ThreadAllocations.h"
 
 namespace ch::test {
 namespace {
@@ -38,13 +24,13 @@ TEST(SqlitePrefsAllocation, SavingKnownKeysAllocatesNothingOnTheSavingThread) {
     for (const std::string& key : counters) prefs.SetInt(key, 0);
     prefs.SetString(bonusKey, bonuses[1]);
     prefs.Flush();
-    const long before = tAllocations;
+    const long before = ThreadAllocations();
     for (int round = 1; round <= 200; ++round) {
       for (const std::string& key : counters) prefs.SetInt(key, round);
       prefs.SetString(bonusKey, bonuses[round % 2]);
       prefs.Flush();
     }
-    EXPECT_EQ(tAllocations - before, 0);
+    EXPECT_EQ(ThreadAllocations() - before, 0);
   }
   SqlitePrefs reopened(file);
   for (const std::string& key : counters) EXPECT_EQ(reopened.GetInt(key), 200) << key;
@@ -59,12 +45,12 @@ TEST(SqlitePrefsAllocation, AFirstSaveOfANewKeyAllocatesNothingOnTheSavingThread
   const std::vector<std::string> keys{"TutorialDone", "RatedTheGameWithStars", "Hat"};
   {
     SqlitePrefs prefs(file);
-    const long before = tAllocations;
+    const long before = ThreadAllocations();
     prefs.SetInt(keys[0], 1);
     prefs.SetString(keys[1], "5");
     prefs.SetInt(keys[2], 3);
     prefs.Flush();
-    EXPECT_EQ(tAllocations - before, 0);
+    EXPECT_EQ(ThreadAllocations() - before, 0);
     EXPECT_EQ(prefs.GetInt(keys[0]), 1);
   }
   SqlitePrefs reopened(file);

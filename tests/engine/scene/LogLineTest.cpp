@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ThreadAllocations.h"
 #include "platform/Services.h"
 #include "platform/scene/Log.h"
+#define CH_COUNT_ALLOCATIONS
+#include "support/ThreadAllocations.h"
 
 namespace ch::test {
 namespace {
@@ -37,9 +38,9 @@ TEST(LogLine, ALevelLineAllocatesNothingOnceWrittenBefore) {
   const char* outcome = " won";
   Log::Info("level ", 12, outcome, " at ", 34.25f, " s");
   sink.keep = false;
-  const long before = ThreadAllocations::count();
+  const long before = ThreadAllocations();
   for (int level = 1; level <= 40; ++level) Log::Info("level ", level, outcome, " at ", 34.25f, " s");
-  EXPECT_EQ(ThreadAllocations::count() - before, 0);
+  EXPECT_EQ(ThreadAllocations() - before, 0);
   EXPECT_EQ(sink.last, "level 40 won at 34.25 s");
 }
 
