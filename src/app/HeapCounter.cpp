@@ -28,10 +28,6 @@ namespace {
 // Plain thread-local storage in the executable: reading it never allocates.
 thread_local std::uint64_t tAllocations = 0;
 thread_local int tUncountedScopes = 0;
-
-void Count() {
-  if (tUncountedScopes == 0) ++tAllocations;
-}
 }  // namespace
 
 namespace ch {
@@ -42,6 +38,12 @@ bool HeapCounter::counting() { return CH_HEAP_COUNTER != 0; }
 }  // namespace ch
 
 #if CH_HEAP_COUNTER
+namespace {
+void Count() {
+  if (tUncountedScopes == 0) ++tAllocations;
+}
+}  // namespace
+
 extern "C" {
 void* malloc(std::size_t size) {
   Count();
