@@ -9,8 +9,10 @@
 namespace {
 
 // What the game flushes after a level: a few counters and one short text, among a store that
-// also holds the three saved item lists.
+// also holds the three saved item lists. The frame only hands the changes over (BM_PrefsFlush);
+// with /1 each round also waits for the writer thread's synced commit.
 void BM_PrefsFlush(benchmark::State& state) {
+  const bool toDisk = state.range(0) != 0;
   std::string dir = (std::filesystem::temp_directory_path() / "crewhunt-bench-XXXXXX").string();
   if (!mkdtemp(dir.data())) {
     state.SkipWithError("cannot make a temporary directory");
@@ -28,10 +30,11 @@ void BM_PrefsFlush(benchmark::State& state) {
       prefs.SetInt("Bonus", round % 100);
       prefs.SetString("CurrentItemBonus", "Hat" + std::to_string(round % 7));
       prefs.Flush();
+      if (toDisk) prefs.WaitUntilWritten();
     }
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_PrefsFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsFlush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr int kTweens = 10000;
 
 // One tween per object, cycling through the kinds the game uses; all loop forever so none ends.
 void StartTween(TweenManager& tweens, GameObject& object, float& value, long& updates, int i) {
+  static constexpr Vec3 kPath[] = {Vec3(200, 100, 0), Vec3(0, 400, 0)};
   Transform& t = object.transform();
   const float duration = 0.5f + static_cast<float>(i % 5) * 0.5f;
   Tweener tween = [&]() -> Tweener {
@@ -32,7 +33,7 @@ void StartTween(TweenManager& tweens, GameObject& object, float& value, long& up
       case 5:
         return tweens.Rotate(t, Vec3(0, 90, 0), duration, RotateMode::Shortest);
       case 6:
-        return tweens.LocalPath(t, {Vec3(200, 100, 0), Vec3(0, 400, 0)}, duration, PathMode::SideView2D, 10);
+        return tweens.LocalPath(t, kPath, duration, PathMode::SideView2D, 10);
       default:
         return tweens.Float([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, duration, &object);
     }

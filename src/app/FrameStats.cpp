@@ -18,12 +18,15 @@ FrameStats::FrameStats() { frameMicros_.reserve(kRecordedFrames); }
 
 void FrameStats::RunFrame(Runtime& runtime, float dt) {
   const long loads = runtime.scenesLoaded();
+  // Start() of every object of a scene runs in the frame after the load: load work, not play.
+  const bool startsScene = loads != scenesStarted_;
+  scenesStarted_ = loads;
   const std::uint64_t heapBefore = HeapCounter::onThisThread();
   const auto begin = std::chrono::steady_clock::now();
   runtime.RunFrame(dt);
   const auto end = std::chrono::steady_clock::now();
   const std::uint64_t heapAfter = HeapCounter::onThisThread();
-  if (runtime.scenesLoaded() != loads) return;
+  if (startsScene || runtime.scenesLoaded() != loads || runtime.sceneName() == kLoadingScene) return;
   ++frames_;
   allocations_ += heapAfter - heapBefore;
   if (frameMicros_.size() < frameMicros_.capacity())

@@ -27,27 +27,36 @@ void* __libc_realloc(void* block, std::size_t size);
 namespace {
 // Plain thread-local storage in the executable: reading it never allocates.
 thread_local std::uint64_t tAllocations = 0;
+thread_local int tUncountedScopes = 0;
 }  // namespace
 
 namespace ch {
+HeapCounter::Uncounted::Uncounted() { ++tUncountedScopes; }
+HeapCounter::Uncounted::~Uncounted() { --tUncountedScopes; }
 std::uint64_t HeapCounter::onThisThread() { return tAllocations; }
 bool HeapCounter::counting() { return CH_HEAP_COUNTER != 0; }
 }  // namespace ch
 
 #if CH_HEAP_COUNTER
+namespace {
+void Count() {
+  if (tUncountedScopes == 0) ++tAllocations;
+}
+}  // namespace
+
 extern "C" {
 void* malloc(std::size_t size) {
-  ++tAllocations;
+  Count();
   return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) {
-  ++tAllocations;
+  Count();
   return __libc_calloc(count, size);
 }
 
 void* realloc(void* block, std::size_t size) {
-  ++tAllocations;
+  Count();
   return __libc_realloc(block, size);
 }
 }

@@ -9,6 +9,16 @@ namespace ch {
 // writer working beside it.
 class HeapCounter {
  public:
+  // While one lives, this thread's blocks go uncounted: the autoplay bot stands in for a player's
+  // hands and is no part of the game's frame.
+  class Uncounted {
+   public:
+    Uncounted();
+    ~Uncounted();
+    Uncounted(const Uncounted&) = delete;
+    Uncounted& operator=(const Uncounted&) = delete;
+  };
+
   static std::uint64_t onThisThread();
   // False in a sanitized build, whose allocator is the sanitizer's: nothing is counted there.
   static bool counting();

@@ -27,6 +27,7 @@ struct Invocation {
 // The store logs why a flush failed.
 int Saved(const Invocation& in) {
   in.prefs.Flush();
+  in.prefs.WaitUntilWritten();
   return in.prefs.hasUnsavedChanges() ? kFailed : kDone;
 }
 

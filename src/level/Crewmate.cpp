@@ -45,6 +45,7 @@ void Crewmate::SetColor() {
   color = LevelManager::Instance->GetRandomColor();
   MaterialTint::TintFirstOfAll(*bodyRender, color);
   MaterialTint::TintSingle(*backPack, color);
+  if (dieObj) dieObj->Tint(color);
   RandomHat();
 }
 

@@ -23,12 +23,17 @@ void DieObj::Start() {
   if (isActive) Active(color);
 }
 
+void DieObj::Tint(Color c) {
+  MaterialTint::TintFirstOfAll(*bodyRender, c);
+  MaterialTint::TintSingle(*backPack, c);
+  MaterialTint::TintSingle(*backPack_1, c);
+  MaterialTint::TintSingle(*bodyRender_1, c);
+  tinted_ = c;
+}
+
 void DieObj::Active(Color c) {
   color = c;
-  MaterialTint::TintFirstOfAll(*bodyRender, color);
-  MaterialTint::TintSingle(*backPack, color);
-  MaterialTint::TintSingle(*backPack_1, color);
-  MaterialTint::TintSingle(*bodyRender_1, color);
+  if (tinted_ != color) Tint(color);
   gameObject().SetActive(true);
   Invoke("HideBodyObject", kWholeModelSeconds);
   Transform& pool = blood->transform();

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/rendering.h"
 #include "platform/scene.h"
 
@@ -25,8 +27,14 @@ class DieObj : public Component {
   void Start() override;
   void ReadFields(FieldReader& fields) override;
 
+  // Colours copies of the body's materials; its crewmate does it at load, so that the death
+  // itself copies nothing.
+  void Tint(Color c);
   void Active(Color c);
   void HideBodyObject();
+
+ private:
+  std::optional<Color> tinted_;
 };
 
 }  // namespace ch

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/WithRoom.h"
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(ScreenPlacement);
 
 namespace {
 std::vector<ScreenPlacement*>& Listed() {
-  static std::vector<ScreenPlacement*> panels;
+  // Room for a big level's worth, so that one switched on during play adds no memory.
+  static std::vector<ScreenPlacement*> panels = WithRoom<ScreenPlacement*>(1024);
   return panels;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,13 @@ struct AnimatorRecord {
 //   "controller"  string, required: the motion controller of the content that reads this
 //                 animator's parameters ("crewmate_body", "door", "vent_lid", ...).
 // A parameter comes into being with its first set and keeps that kind; setting it as another
-// kind is reported once and ignored. Reading a parameter never set gives 0 / false.
+// kind is reported once and ignored. An animator holds up to kParameterCapacity parameters in
+// place, so a first set during play allocates nothing; one more is reported and ignored. Reading a parameter never set gives 0 / false.
 class Animator : public Component {
  public:
   // The history keeps the latest entries only; a long run overwrites the oldest.
   static constexpr std::size_t kHistoryCapacity = 64;
+  static constexpr std::size_t kParameterCapacity = 16;
   using TriggerListener = std::function<void(const std::string& trigger)>;
 
   std::string controller;
@@ -93,8 +96,13 @@ class Animator : public Component {
   void Record(AnimatorChange change, std::size_t parameter, float value);
   void Notify(const std::string& trigger);
 
-  // Held by pointer so that names and listeners stay put while a listener adds more of either.
-  std::vector<std::unique_ptr<Parameter>> parameters_;
+  std::span<const Parameter> parameters() const { return {parameters_.data(), parameterCount_}; }
+
+  // In place, so that names stay put while a listener adds more.
+  std::array<Parameter, kParameterCapacity> parameters_{};
+  std::size_t parameterCount_ = 0;
+  bool overflowReported_ = false;
+  // Held by pointer so that listeners stay put while a listener adds more.
   std::array<Entry, kHistoryCapacity> history_{};
   std::size_t historyCount_ = 0;
   std::vector<std::unique_ptr<Listener>> listeners_;

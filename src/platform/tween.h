@@ -15,6 +15,7 @@
 // Give that owner whenever the callbacks touch a component.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/math.h"
@@ -84,7 +85,7 @@ class Tween {
   static Tweener MoveLocalY(Transform& target, float endY, float duration);
   // The local position along a Catmull-Rom curve from where the object is through `points`,
   // at an even speed: each segment is measured with `samplesPerSegment` samples.
-  static Tweener LocalPath(Transform& target, std::vector<Vec3> points, float duration,
+  static Tweener LocalPath(Transform& target, std::span<const Vec3> points, float duration,
                            PathMode mode = PathMode::Full3D, int samplesPerSegment = 10);
   // The local scale.
   static Tweener Scale(Transform& target, Vec3 endScale, float duration);

@@ -356,6 +356,7 @@ class UiLayout {
 // came in or the screen changed size.
 class UiEvents : public FrameSystem {
  public:
+  UiEvents();
   void BeginFrame() override;
   void Draw() override;
   void SceneBuilt() override { layoutStale_ = true; }

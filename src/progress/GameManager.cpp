@@ -16,6 +16,10 @@ CH_REGISTER_COMPONENT(GameManager);
 namespace {
 constexpr int kTargetFrameRate = 300;
 constexpr float kLoadingStep = 0.2f;
+// Made once at start: two of these keys are too long for a string's inline room, and a save
+// after each level must not allocate them.
+const std::string kItemBonusKey = Constant::KEY_CURRENT_ITEM_BONUS;
+const std::string kItemBonusTypeKey = Constant::KEY_CURRENT__TYPE_ITEM_BONUS;
 
 bool Holds(const ListItemData& list, const std::shared_ptr<ItemData>& record) {
   return std::find(list.data.begin(), list.data.end(), record) != list.data.end();
@@ -189,8 +193,8 @@ void GameManager::SaveInfo() {
   prefs.SetInt(Constant::KEY_MONEY, currentMoney);
   prefs.SetInt(Constant::KEY_LEVEL, currentLevel);
   prefs.SetInt(Constant::KEY_BONUS, processBonus);
-  prefs.SetString(Constant::KEY_CURRENT_ITEM_BONUS, currentItemBonus);
-  prefs.SetInt(Constant::KEY_CURRENT__TYPE_ITEM_BONUS, static_cast<int>(currentTypeItem));
+  prefs.SetString(kItemBonusKey, currentItemBonus);
+  prefs.SetInt(kItemBonusTypeKey, static_cast<int>(currentTypeItem));
   prefs.SetInt(Constant::KEY_HAT, currentHat);
   prefs.SetInt(Constant::KEY_SKIN, currentSkin);
   prefs.SetInt(Constant::KEY_PET, currentPet);

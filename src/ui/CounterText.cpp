@@ -14,6 +14,9 @@ std::size_t CharacterLength(const std::string& text, std::size_t at) {
   const std::size_t length = Utf8SequenceLength(text, at);
   return length == 0 ? 1 : length;
 }
+
+// Bytes a label may hold before its typing starts without its text growing.
+constexpr std::size_t kRoomForOtherText = 32;
 }  // namespace
 
 void CounterText::ReadFields(FieldReader& fields) {
@@ -21,6 +24,7 @@ void CounterText::ReadFields(FieldReader& fields) {
   if (fields.Optional("contentKey", key)) content = Strings::Get(key);
   else fields("content", content);
   fields("txtContent", txtContent);
+  room_.reserve(content.size() + kRoomForOtherText);
 }
 
 void CounterText::Start() { StartSequence(Typing()); }
@@ -29,6 +33,8 @@ void CounterText::Start() { StartSequence(Typing()); }
 // then cleared and typed again from empty, so it ends showing `content` instead of growing.
 Sequence CounterText::Typing() {
   if (txtContent->text == content) co_return;
+  room_.assign(txtContent->text);
+  txtContent->text.swap(room_);
   while (true) {
     for (std::size_t at = 0; at < content.size();) {
       const std::size_t length = CharacterLength(content, at);

@@ -19,6 +19,9 @@ class CounterText : public Component {
 
  private:
   Sequence Typing();
+
+  // Room made at load for the label's text, so that typing it during play never grows it.
+  std::string room_;
 };
 
 }  // namespace ch

@@ -1,6 +1,6 @@
 #include "ui/DiamondFly.h"
 
-#include <vector>
+#include <array>
 
 #include "platform/tween.h"
 #include "ui/UIManager.h"
@@ -29,8 +29,8 @@ void DiamondFly::OnEnable() {
   ScatterStart();
   timeStart = Random::Range(kShortestDelay, timeStart);
   const Vec3 start = transform().localPosition;
-  std::vector<Vec3> path{BendPoint(start), des};
-  Tween::LocalPath(transform(), std::move(path), kFlightSeconds, PathMode::SideView2D, kPathSamples)
+  const std::array<Vec3, 2> path{BendPoint(start), des};
+  Tween::LocalPath(transform(), path, kFlightSeconds, PathMode::SideView2D, kPathSamples)
       .SetDelay(timeStart)
       .OnComplete([this] { Land(); });
 }

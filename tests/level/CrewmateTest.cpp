@@ -190,8 +190,13 @@ TEST_F(CrewmateFixture, DeathLeavesABodyInItsColour) {
   Begin();
   Seconds(0.5f);
   const Vec3 at = crewmate->transform().position();
-  crewmate->Die();
   DieObj* body = crewmate->dieObj.get();
+  const std::size_t copiesAtStart = body->bodyRender->ownedCopies() + body->bodyRender_1->ownedCopies();
+  crewmate->Die();
+  EXPECT_EQ(body->bodyRender->ownedCopies() + body->bodyRender_1->ownedCopies(), copiesAtStart)
+      << "the body was coloured at the start, not at the death";
+  for (Renderer* part : {body->bodyRender.get(), body->bodyRender_1.get(), body->backPack.get(), body->backPack_1.get()})
+    EXPECT_EQ(part->sharedMaterial()->GetColor(Material::kColor), crewmate->color) << part->gameObject().name;
   EXPECT_FALSE(crewmate->gameObject().activeSelf());
   EXPECT_TRUE(body->gameObject().activeSelf());
   EXPECT_EQ(body->transform().position(), at);

@@ -1,5 +1,7 @@
 #include "app/bot/AutoplayBot.h"
 
+#include "app/HeapCounter.h"
+
 #include "app/bot/HumanPlay.h"
 #include "app/bot/LevelPlay.h"
 #include "app/bot/ScreenTargets.h"
@@ -29,6 +31,7 @@ std::unique_ptr<LevelStrategy> AutoplayBot::Strategy(bool human, unsigned long l
 }
 
 void AutoplayBot::Poll(std::vector<InputEvent>& events) {
+  const HeapCounter::Uncounted notTheGame;
   pointer_.BeginFrame(events);
   if (!Runtime::Exists()) return;
   const RayBatch still;  // the bot only looks: nothing moves while it thinks

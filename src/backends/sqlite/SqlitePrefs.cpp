@@ -16,6 +16,9 @@ namespace {
 constexpr long long kSchemaVersion = 1;
 // Another process (the prefs command, a second game) may hold the file's lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
+// Keys the game may store for the first time during play, and the room each key's name gets.
+constexpr std::size_t kSpareValues = 16;
+constexpr std::size_t kSpareKeyBytes = 64;
 
 // Two processes may create the store at once: the second waits for the first and finds the
 // table there. The value column has no declared type, so SQLite keeps each value as it was
@@ -63,10 +66,16 @@ SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
   }
   if (result != OpenResult::Ready) {
     Log::Error("cannot open preferences file ", path_, ": ", problem, "; changes will not be saved this run");
+    return;
   }
+  MakeSpareValues();
+  writer_ = std::make_unique<PrefsWriter>([this](const PrefsWriter::Changes& changes) { return Commit(changes); });
 }
 
-SqlitePrefs::~SqlitePrefs() { Close(); }
+SqlitePrefs::~SqlitePrefs() {
+  writer_.reset();
+  Close();
+}
 
 std::string SqlitePrefs::FileIn(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / "prefs.sqlite").string();
@@ -74,34 +83,59 @@ std::string SqlitePrefs::FileIn(const std::string& dataDir) {
 
 bool SqlitePrefs::HasKey(const std::string& key) const { return MapPrefs::HasKey(key) || otherKinds_.contains(key); }
 
+void SqlitePrefs::MakeSpareValues() {
+  Values filling;
+  spareValues_.reserve(kSpareValues);
+  for (std::size_t i = 0; i < kSpareValues; ++i) {
+    auto node = filling.extract(filling.emplace(std::to_string(i), 0).first);
+    node.key().reserve(kSpareKeyBytes);
+    spareValues_.push_back(std::move(node));
+  }
+}
+
+SqlitePrefs::Value& SqlitePrefs::Stored(const std::string& key) {
+  if (auto it = values_.find(key); it != values_.end()) return it->second;
+  if (spareValues_.empty()) return values_[key];
+  Values::node_type node = std::move(spareValues_.back());
+  spareValues_.pop_back();
+  node.key().assign(key);
+  return values_.insert(std::move(node)).position->second;
+}
+
 void SqlitePrefs::SetInt(const std::string& key, int value) {
   otherKinds_.erase(key);
-  values_[key] = value;
-  pending_[key] = value;
+  Stored(key) = value;
+  PrefsWriter::Change& change = Pending(key);
+  change.kind = PrefsWriter::Change::Kind::Number;
+  change.number = value;
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
   otherKinds_.erase(key);
-  values_[key] = value;
-  pending_[key] = value;
+  Stored(key) = value;
+  PrefsWriter::Change& change = Pending(key);
+  change.kind = PrefsWriter::Change::Kind::Text;
+  change.text.assign(value);
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
   otherKinds_.erase(key);
   values_.erase(key);
-  pending_[key] = std::nullopt;
+  Pending(key).kind = PrefsWriter::Change::Kind::Erase;
+}
+
+PrefsWriter::Change& SqlitePrefs::Pending(const std::string& key) {
+  return writer_ ? writer_->Slot(pending_, key) : pending_[key];
 }
 
 void SqlitePrefs::Flush() {
   // Without a file the failure was reported at open; changes stay pending.
-  if (pending_.empty() || !db_) return;
-  std::string error;
-  if (!Commit(error)) {
-    Log::Error("could not save preferences to ", path_, ": ", error);
-    return;
-  }
-  pending_.clear();
-  if (committed_) committed_();
+  if (pending_.empty() || !writer_) return;
+  writer_->Hand(pending_);
+}
+
+void SqlitePrefs::WaitUntilWritten() {
+  if (writer_) writer_->WaitUntilIdle();
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {
@@ -124,7 +158,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(std::string& problem) {
 }
 
 // Rollback journal with a full sync on commit: the journal restores the previous state after a
-// crash, and the commit is on disk when Flush returns.
+// crash, and a commit is on disk when the writer's transaction ends.
 SqlitePrefs::OpenResult SqlitePrefs::CheckAndLoad(std::string& problem) {
   if (!Exec("PRAGMA journal_mode = DELETE") || !Exec("PRAGMA synchronous = FULL")) return Failure(problem);
   for (auto step : {&SqlitePrefs::CheckIntegrity, &SqlitePrefs::EnsureSchema, &SqlitePrefs::PrepareWrites,
@@ -280,29 +314,33 @@ std::string SqlitePrefs::DamagedPath() const {
   return candidate;
 }
 
-bool SqlitePrefs::Commit(std::string& error) {
-  if (Exec("BEGIN IMMEDIATE") && WriteAll() && Exec("COMMIT")) return true;
-  error = sqlite3_errmsg(db_);
+// Runs on the writer thread, the only user of the connection once the store is open.
+bool SqlitePrefs::Commit(const PrefsWriter::Changes& changes) {
+  if (Exec("BEGIN IMMEDIATE") && WriteAll(changes) && Exec("COMMIT")) {
+    if (committed_) committed_();
+    return true;
+  }
+  Log::Error("could not save preferences to ", path_, ": ", sqlite3_errmsg(db_));
   Exec("ROLLBACK");
   return false;
 }
 
-bool SqlitePrefs::WriteAll() {
-  for (const auto& [key, change] : pending_) {
+bool SqlitePrefs::WriteAll(const PrefsWriter::Changes& changes) {
+  for (const auto& [key, change] : changes) {
     if (!WriteChange(key, change)) return false;
   }
   return true;
 }
 
-bool SqlitePrefs::WriteChange(const std::string& key, const std::optional<Value>& change) {
-  sqlite3_stmt* statement = change ? upsert_ : erase_;
+bool SqlitePrefs::WriteChange(const std::string& key, const PrefsWriter::Change& change) {
+  using Kind = PrefsWriter::Change::Kind;
+  sqlite3_stmt* statement = change.kind == Kind::Erase ? erase_ : upsert_;
   sqlite3_reset(statement);
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (change && std::holds_alternative<int>(*change)) {
-    sqlite3_bind_int(statement, 2, std::get<int>(*change));
-  } else if (change) {
-    const std::string& text = std::get<std::string>(*change);
-    sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  if (change.kind == Kind::Number) {
+    sqlite3_bind_int(statement, 2, change.number);
+  } else if (change.kind == Kind::Text) {
+    sqlite3_bind_text(statement, 2, change.text.data(), static_cast<int>(change.text.size()), SQLITE_STATIC);
   }
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);

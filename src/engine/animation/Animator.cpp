@@ -1,7 +1,8 @@
 #include "platform/animation.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "platform/WithRoom.h"
 
 namespace ch {
 
@@ -9,7 +10,8 @@ CH_REGISTER_COMPONENT(Animator);
 
 namespace {
 std::vector<Animator*>& Enabled() {
-  static std::vector<Animator*> animators;
+  // Room for a big level's worth, so that one switched on during play adds no memory.
+  static std::vector<Animator*> animators = WithRoom<Animator*>(1024);
   return animators;
 }
 
@@ -28,16 +30,16 @@ void Animator::OnDisable() { std::erase(Enabled(), this); }
 const std::vector<Animator*>& Animator::enabledAnimators() { return Enabled(); }
 
 const Animator::Parameter* Animator::Find(std::string_view name, Kind kind) const {
-  for (const auto& p : parameters_)
-    if (p->name == name) return p->kind == kind ? p.get() : nullptr;
+  for (const Parameter& p : parameters())
+    if (p.name == name) return p.kind == kind ? &p : nullptr;
   return nullptr;
 }
 
 // The index of the parameter of that name, made on first use; kNone when the name is taken by
 // another kind.
 std::size_t Animator::Obtain(std::string_view name, Kind kind) {
-  for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    Parameter& p = *parameters_[i];
+  for (std::size_t i = 0; i < parameterCount_; ++i) {
+    Parameter& p = parameters_[i];
     if (p.name != name) continue;
     if (p.kind == kind) return i;
     if (!p.kindMismatchReported) {
@@ -47,15 +49,21 @@ std::size_t Animator::Obtain(std::string_view name, Kind kind) {
     }
     return kNone;
   }
-  assert(parameters_.size() < UINT16_MAX && "an animator with that many parameters is a bug");
-  parameters_.push_back(std::make_unique<Parameter>(Parameter{std::string(name), kind}));
-  return parameters_.size() - 1;
+  if (parameterCount_ == kParameterCapacity) {
+    if (!overflowReported_)
+      Log::Error("Animator on '", gameObject().name, "': more than ", kParameterCapacity, " parameters; \"", name,
+                 "\" is ignored");
+    overflowReported_ = true;
+    return kNone;
+  }
+  parameters_[parameterCount_] = Parameter{std::string(name), kind};
+  return parameterCount_++;
 }
 
 void Animator::Set(std::string_view name, Kind kind, AnimatorChange change, float value) {
   std::size_t index = Obtain(name, kind);
   if (index == kNone) return;
-  Parameter& p = *parameters_[index];
+  Parameter& p = parameters_[index];
   p.value = value;
   Record(change, index, value);
   if (change == AnimatorChange::SetTrigger) Notify(p.name);
@@ -87,9 +95,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-  for (auto& p : parameters_)
-    if (p->name == name && p->kind == Kind::Trigger && p->value != 0.0f) {
-      p->value = 0.0f;
+  for (std::size_t i = 0; i < parameterCount_; ++i)
+    if (Parameter& p = parameters_[i]; p.name == name && p.kind == Kind::Trigger && p.value != 0.0f) {
+      p.value = 0.0f;
       return true;
     }
   return false;
@@ -106,7 +114,7 @@ std::vector<AnimatorRecord> Animator::history() const {
   out.reserve(kept);
   for (std::size_t i = historyCount_ - kept; i < historyCount_; ++i) {
     const Entry& e = history_[i % kHistoryCapacity];
-    out.push_back(AnimatorRecord{e.change, parameters_[e.parameter]->name, e.value});
+    out.push_back(AnimatorRecord{e.change, parameters_[e.parameter].name, e.value});
   }
   return out;
 }

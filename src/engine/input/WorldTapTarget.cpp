@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "platform/input.h"
+#include "platform/WithRoom.h"
 
 namespace ch {
 
 namespace {
 std::vector<WorldTapTarget*>& Listed() {
-  static std::vector<WorldTapTarget*> targets;
+  // Room for a big level's worth, so that one switched on during play adds no memory.
+  static std::vector<WorldTapTarget*> targets = WithRoom<WorldTapTarget*>(1024);
   return targets;
 }
 }  // namespace

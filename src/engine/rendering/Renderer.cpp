@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/rendering.h"
+#include "platform/WithRoom.h"
 
 namespace ch {
 
@@ -8,7 +9,8 @@ CH_REGISTER_COMPONENT(Renderer);
 
 namespace {
 std::vector<Renderer*>& Enabled() {
-  static std::vector<Renderer*> renderers;
+  // Room for a big level's worth, so that one switched on during play adds no memory.
+  static std::vector<Renderer*> renderers = WithRoom<Renderer*>(1024);
   return renderers;
 }
 }  // namespace

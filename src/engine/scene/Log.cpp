@@ -9,7 +9,40 @@ namespace ch {
 
 namespace {
 std::atomic<int> gErrors = 0;
+// Room made once per thread for the lines it logs.
+constexpr std::size_t kLineRoom = 256;
+
+struct ThreadLine {
+  ThreadLine() { out.str(std::string(kLineRoom, ' ')); }
+  std::ostringstream out;
+  bool busy = false;
+};
+
+ThreadLine& ThisThreadsLine() {
+  thread_local ThreadLine line;
+  return line;
+}
 }  // namespace
+
+std::ostringstream* Log::BeginLine() {
+  ThreadLine& line = ThisThreadsLine();
+  if (line.busy) return nullptr;
+  line.busy = true;
+  // Assigning an empty text keeps the buffer's room; a moved-in one would drop it.
+  static const std::string kEmpty;
+  line.out.str(kEmpty);
+  line.out.clear();
+  line.out.flags(std::ios_base::dec | std::ios_base::skipws);
+  line.out.precision(6);
+  line.out.fill(' ');
+  return &line.out;
+}
+
+void Log::EndLine(Level level) {
+  ThreadLine& line = ThisThreadsLine();
+  Write(level, line.out.view());
+  line.busy = false;
+}
 
 void Log::Write(Level level, std::string_view message) {
   if (level == Level::Error) ++gErrors;

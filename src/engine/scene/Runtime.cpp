@@ -48,6 +48,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)), ran
   for (auto& users : hookUsers_) users.reserve(4096);
   toStart_.reserve(1024);
   toDestroy_.reserve(256);
+  marking_.reserve(256);
   dying_.reserve(256);
   invokes_.reserve(256);
   dueInvokes_.reserve(256);
@@ -143,12 +144,12 @@ void Runtime::Awaken(Component* c) {
 
 void Runtime::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  marking_.assign(1, object);
+  while (!marking_.empty()) {
+    GameObject* o = marking_.back();
+    marking_.pop_back();
     o->destroyed_ = true;
-    for (int i = 0; i < o->transform_.childCount(); ++i) stack.push_back(&o->transform_.GetChild(i)->gameObject());
+    for (int i = 0; i < o->transform_.childCount(); ++i) marking_.push_back(&o->transform_.GetChild(i)->gameObject());
   }
   toDestroy_.push_back(object);
 }
@@ -356,6 +357,8 @@ void Runtime::FlushDestroyed() {
     for (GameObject* root : batch) DestroyNow(root);
     batch.clear();
   }
+  // The list keeps the larger room of the two, so the next destroy in play allocates nothing.
+  if (batch.capacity() > toDestroy_.capacity()) toDestroy_.swap(batch);
   if (dying_.empty()) return;
   const auto released = [](const Component* c) { return c->gameObject().released_; };
   std::erase_if(components_, released);

@@ -23,9 +23,9 @@ Tweener Tween::MoveLocalY(Transform& target, float endY, float duration) {
   return TweenManager::Get().MoveLocalY(target, endY, duration);
 }
 
-Tweener Tween::LocalPath(Transform& target, std::vector<Vec3> points, float duration, PathMode mode,
+Tweener Tween::LocalPath(Transform& target, std::span<const Vec3> points, float duration, PathMode mode,
                          int samplesPerSegment) {
-  return TweenManager::Get().LocalPath(target, std::move(points), duration, mode, samplesPerSegment);
+  return TweenManager::Get().LocalPath(target, points, duration, mode, samplesPerSegment);
 }
 
 Tweener Tween::Scale(Transform& target, Vec3 endScale, float duration) {

@@ -101,10 +101,10 @@ Tweener TweenManager::MoveLocalY(Transform& target, float endY, float duration) 
   return HandleOf(tween);
 }
 
-Tweener TweenManager::LocalPath(Transform& target, std::vector<Vec3> points, float duration, PathMode mode,
+Tweener TweenManager::LocalPath(Transform& target, std::span<const Vec3> points, float duration, PathMode mode,
                                 int samplesPerSegment) {
   TweenState& tween = StartOn(TweenKind::LocalPath, target, duration);
-  tween.path.SetPoints(std::move(points), mode, samplesPerSegment);
+  tween.path.SetPoints(points, mode, samplesPerSegment);
   return HandleOf(tween);
 }
 

@@ -30,7 +30,7 @@ class TweenManager final : public FrameSystem {
   Tweener Move(Transform& target, Vec3 endPosition, float duration);
   Tweener MoveLocalX(Transform& target, float endX, float duration);
   Tweener MoveLocalY(Transform& target, float endY, float duration);
-  Tweener LocalPath(Transform& target, std::vector<Vec3> points, float duration, PathMode mode,
+  Tweener LocalPath(Transform& target, std::span<const Vec3> points, float duration, PathMode mode,
                     int samplesPerSegment);
   Tweener Scale(Transform& target, Vec3 endScale, float duration);
   Tweener Rotate(Transform& target, Vec3 endEulerDegrees, float duration, RotateMode mode);

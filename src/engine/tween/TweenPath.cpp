@@ -4,15 +4,19 @@
 
 namespace ch {
 
-void TweenPath::SetPoints(std::vector<Vec3> points, PathMode mode, int samplesPerSegment) {
+void TweenPath::SetPoints(std::span<const Vec3> points, PathMode mode, int samplesPerSegment) {
   mode_ = mode;
   samplesPerSegment_ = std::max(1, samplesPerSegment);
   nodes_.clear();
-  nodes_.reserve(points.size() + 1);
   nodes_.emplace_back(0.0f);
   nodes_.insert(nodes_.end(), points.begin(), points.end());
   lengths_.clear();
-  lengths_.reserve(static_cast<std::size_t>(segmentCount() * samplesPerSegment_ + 1));
+  Reserve(points.size(), samplesPerSegment_);
+}
+
+void TweenPath::Reserve(std::size_t points, int samplesPerSegment) {
+  nodes_.reserve(points + 1);
+  lengths_.reserve(points * static_cast<std::size_t>(std::max(1, samplesPerSegment)) + 1);
 }
 
 void TweenPath::Build(Vec3 start) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/math.h"
@@ -11,8 +12,11 @@ namespace ch {
 // the curve.
 class TweenPath {
  public:
-  // At the tween's creation: takes the points and makes room for the table.
-  void SetPoints(std::vector<Vec3> points, PathMode mode, int samplesPerSegment);
+  // At the tween's creation: copies the points and makes room for the table (in a pooled tween
+  // that had as many before, without allocating).
+  void SetPoints(std::span<const Vec3> points, PathMode mode, int samplesPerSegment);
+  // Makes room for a path of `points` points sampled `samplesPerSegment` times a segment.
+  void Reserve(std::size_t points, int samplesPerSegment);
   // When the tween starts: builds the curve from `start`, without allocating.
   void Build(Vec3 start);
   // The point at `fraction` (0 to 1) of the length; 0 and 1 give the start and the last point.

@@ -2,6 +2,13 @@
 
 namespace ch {
 
+namespace {
+// Every slot is made with room for a short path (a bend and an end, ten samples a segment, as a
+// flying reward icon has), so starting one during play allocates nothing.
+constexpr std::size_t kPathPoints = 2;
+constexpr int kPathSamples = 10;
+}  // namespace
+
 TweenPool::TweenPool(std::size_t capacity) {
   while (this->capacity() < capacity) Grow();
 }
@@ -21,7 +28,11 @@ void TweenPool::Release(uint32_t index) {
 void TweenPool::Grow() {
   const auto first = static_cast<uint32_t>(capacity());
   chunks_.push_back(std::make_unique<Chunk>());
-  for (uint32_t i = 0; i < kChunkSize; ++i) (*chunks_.back())[i].index = first + i;
+  for (uint32_t i = 0; i < kChunkSize; ++i) {
+    TweenState& state = (*chunks_.back())[i];
+    state.index = first + i;
+    state.path.Reserve(kPathPoints, kPathSamples);
+  }
   free_.reserve(capacity());
   // Handed out lowest index first.
   for (uint32_t i = static_cast<uint32_t>(capacity()); i > first; --i) free_.push_back(i - 1);

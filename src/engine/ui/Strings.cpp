@@ -44,9 +44,12 @@ bool ReadInto(const std::string& contentDir, const std::string& code, Table& tab
 }
 
 // The table of the runtime's content folder, read again when a test runs on another folder.
+// The folder is read by reference: a copy of its path would allocate on every text a popup
+// shows.
 Loaded& Ready() {
+  static const std::string kDefaultDir = "content";
   Loaded& s = State();
-  const std::string dir = Runtime::Exists() ? Runtime::Get().contentDir() : std::string("content");
+  const std::string& dir = Runtime::Exists() ? Runtime::Get().contentDir() : kDefaultDir;
   if (s.ready && s.contentDir == dir) return s;
   s.ready = true;
   s.contentDir = dir;

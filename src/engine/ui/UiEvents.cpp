@@ -24,6 +24,13 @@ bool UiEvents::LayoutStale() const {
   return layoutStale_ || laidOutWidth_ != Screen::width() || laidOutHeight_ != Screen::height();
 }
 
+namespace {
+// More fingers than a screen tells apart: a press during play adds no memory.
+constexpr std::size_t kPressesHeld = 10;
+}  // namespace
+
+UiEvents::UiEvents() { presses_.reserve(kPressesHeld); }
+
 // Each pointer presses, drags and releases on its own, so a thumb held on one control does not
 // block a tap elsewhere.
 void UiEvents::BeginFrame() {

@@ -9,21 +9,23 @@ class LogSink;
 
 // The game's log. Each line goes to the log of the installed Services, or, while the table has
 // none (before start-up, after shutdown), to the standard log: stderr and the data directory's
-// crewhunt.log.
+// crewhunt.log. A line is composed in its thread's own buffer, kept from line to line, so that
+// logging during play (a level won, a level started) allocates nothing once lines that long
+// were written before.
 class Log {
  public:
   enum class Level { Info, Warning, Error };
   template <class... A>
   static void Info(const A&... parts) {
-    Write(Level::Info, Join(parts...));
+    Compose(Level::Info, parts...);
   }
   template <class... A>
   static void Warning(const A&... parts) {
-    Write(Level::Warning, Join(parts...));
+    Compose(Level::Warning, parts...);
   }
   template <class... A>
   static void Error(const A&... parts) {
-    Write(Level::Error, Join(parts...));
+    Compose(Level::Error, parts...);
   }
   static void Write(Level level, std::string_view message);
   // The standard log, and its settings: also append to this file (empty closes it), keep info
@@ -35,11 +37,20 @@ class Log {
   static int errorCount();
 
  private:
+  // The thread's line buffer, emptied; nullptr while a line is being written on this thread
+  // (a sink that logs), which then composes in a buffer of its own.
+  static std::ostringstream* BeginLine();
+  static void EndLine(Level level);
   template <class... A>
-  static std::string Join(const A&... parts) {
+  static void Compose(Level level, const A&... parts) {
+    if (std::ostringstream* line = BeginLine()) {
+      (*line << ... << parts);
+      EndLine(level);
+      return;
+    }
     std::ostringstream out;
     (out << ... << parts);
-    return out.str();
+    Write(level, out.view());
   }
 };
 

@@ -157,6 +157,8 @@ class Runtime : public Clock {
   std::array<std::vector<Component*>, kFrameHooks> hookUsers_;
   std::vector<Component*> toStart_;
   std::vector<GameObject*> toDestroy_;
+  // The objects Destroy is marking, kept so that destroying during play allocates nothing.
+  std::vector<GameObject*> marking_;
   std::vector<std::unique_ptr<GameObject>> dying_;  // released this flush, freed at its end
   std::vector<PendingInvoke> invokes_;
   std::vector<PendingInvoke> dueInvokes_;

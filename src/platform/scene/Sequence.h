@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/scene/SequenceFrames.h"
+
 namespace ch {
 
 // A resumable sequence: a coroutine that waits between its steps with `co_await WaitSeconds{s}`
@@ -18,6 +20,8 @@ class Sequence {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    static void* operator new(std::size_t size) { return SequenceFrames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { SequenceFrames::Free(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -10,7 +10,8 @@ struct BenchCase {
 
 class BenchLine : public BinaryRun, public ::testing::WithParamInterface<BenchCase> {};
 
-// Whatever the mode, --bench ends the run with one line of figures, load frames left out.
+// Whatever the mode, --bench ends the run with one line of figures, load frames left out (the
+// opening loading screen among them, so the idle run lasts past it into the first level).
 TEST_P(BenchLine, IsOneLineAScriptCanRead) {
   const fs::path out = dataDir / "bench.txt";
   const std::string command = std::string("'") + CH_BINARY + "' --headless " + GetParam().flags +
@@ -33,7 +34,7 @@ TEST_P(BenchLine, IsOneLineAScriptCanRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BenchLine,
-                         ::testing::Values(BenchCase{"Idle", "--seconds 2"},
+                         ::testing::Values(BenchCase{"Idle", "--seconds 4"},
                                            BenchCase{"Autoplay", "--autoplay --levels 1 --seed 1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

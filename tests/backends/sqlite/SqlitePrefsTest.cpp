@@ -57,6 +57,7 @@ TEST_F(SqlitePrefsTest, FlushedValuesSurviveReopenWithTheirKinds) {
     prefs.Flush();
     prefs.DeleteKey("Gone");
     prefs.Flush();
+    prefs.WaitUntilWritten();
     EXPECT_FALSE(prefs.hasUnsavedChanges());
   }
   SqlitePrefs reopened(file);
@@ -85,6 +86,41 @@ TEST_F(SqlitePrefsTest, ChangesWithoutFlushAreLostOnReopen) {
   EXPECT_EQ(reopened.GetInt("Level"), 3);
   EXPECT_EQ(reopened.GetInt("Money"), 10);
   EXPECT_FALSE(reopened.HasKey("Hat"));
+}
+
+// Another program holds the file's write lock, as a slow or busy disk would keep the write
+// waiting: the flush still returns, and the change reaches the file once the lock is gone.
+TEST_F(SqlitePrefsTest, FlushReturnsWhileTheFileIsBusyAndTheChangeFollows) {
+  SqlitePrefs prefs(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs.SetInt("Money", 25);
+  prefs.Flush();
+  EXPECT_TRUE(prefs.hasUnsavedChanges()) << "the flush returned before the write";
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  prefs.WaitUntilWritten();
+  EXPECT_FALSE(prefs.hasUnsavedChanges());
+  EXPECT_EQ(Quoted("Money"), "25");
+}
+
+TEST_F(SqlitePrefsTest, EverythingFlushedIsInTheFileAfterShutdown) {
+  {
+    SqlitePrefs prefs(file);
+    for (int round = 1; round <= 300; ++round) {
+      prefs.SetInt("Money", round);
+      prefs.SetString("Bonus" + std::to_string(round % 4), std::string(static_cast<std::size_t>(round), 'b'));
+      if (round == 150) prefs.DeleteKey("Bonus2");
+      prefs.Flush();
+    }
+    prefs.SetInt("Unflushed", 1);
+  }
+  SqlitePrefs reopened(file);
+  EXPECT_THAT(reopened.Keys(), ElementsAre("Bonus0", "Bonus1", "Bonus2", "Bonus3", "Money"));
+  EXPECT_EQ(reopened.GetInt("Money"), 300);
+  for (int last = 297; last <= 300; ++last)
+    EXPECT_EQ(reopened.GetString("Bonus" + std::to_string(last % 4)).size(), static_cast<std::size_t>(last));
 }
 
 TEST_F(SqlitePrefsTest, MakesItsDataDirectory) {

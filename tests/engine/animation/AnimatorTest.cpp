@@ -171,5 +171,22 @@ TEST_F(AnimatorTest, SettingKnownParametersAllocatesNothing) {
   EXPECT_EQ(gAllocations.load() - before, 0);
 }
 
+// A parameter first set in the middle of play (a first attack, a first vent) takes a place made
+// with the animator; past its capacity a name is reported once and ignored.
+TEST_F(AnimatorTest, FirstSetOfAParameterAllocatesNothingUpToCapacity) {
+  long before = gAllocations.load();
+  for (std::size_t i = 0; i < Animator::kParameterCapacity; ++i)
+    animator->SetFloat(std::string_view("ABCDEFGHIJKLMNOP").substr(i, 1), float(i));
+  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(animator->GetFloat("P"), 15.0f);
+  const int errorsBefore = Log::errorCount();
+  animator->SetFloat("Q", 1);
+  animator->SetTrigger("R");
+  EXPECT_EQ(Log::errorCount() - errorsBefore, 1);
+  EXPECT_EQ(animator->GetFloat("Q"), 0.0f);
+  EXPECT_EQ(animator->GetFloat("A"), 0.0f);
+  EXPECT_EQ(animator->GetFloat("B"), 1.0f);
+}
+
 }  // namespace
 }  // namespace ch
