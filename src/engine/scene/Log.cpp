@@ -12,9 +12,17 @@ std::atomic<int> gErrors = 0;
 // Room made once per thread for the lines it logs.
 constexpr std::size_t kLineRoom = 256;
 
+// A line's characters as written so far, read in place (the browser's C++ library has no
+// ostringstream::view()).
+class LineBuffer : public std::stringbuf {
+ public:
+  std::string_view written() const { return {pbase(), std::size_t(pptr() - pbase())}; }
+};
+
 struct ThreadLine {
-  ThreadLine() { out.str(std::string(kLineRoom, ' ')); }
-  std::ostringstream out;
+  ThreadLine() { buffer.str(std::string(kLineRoom, ' ')); }
+  LineBuffer buffer;
+  std::ostream out{&buffer};
   bool busy = false;
 };
 
@@ -24,13 +32,13 @@ ThreadLine& ThisThreadsLine() {
 }
 }  // namespace
 
-std::ostringstream* Log::BeginLine() {
+std::ostream* Log::BeginLine() {
   ThreadLine& line = ThisThreadsLine();
   if (line.busy) return nullptr;
   line.busy = true;
   // Assigning an empty text keeps the buffer's room; a moved-in one would drop it.
   static const std::string kEmpty;
-  line.out.str(kEmpty);
+  line.buffer.str(kEmpty);
   line.out.clear();
   line.out.flags(std::ios_base::dec | std::ios_base::skipws);
   line.out.precision(6);
@@ -40,7 +48,7 @@ std::ostringstream* Log::BeginLine() {
 
 void Log::EndLine(Level level) {
   ThreadLine& line = ThisThreadsLine();
-  Write(level, line.out.view());
+  Write(level, line.buffer.written());
   line.busy = false;
 }
 

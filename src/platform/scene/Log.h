@@ -39,18 +39,18 @@ class Log {
  private:
   // The thread's line buffer, emptied; nullptr while a line is being written on this thread
   // (a sink that logs), which then composes in a buffer of its own.
-  static std::ostringstream* BeginLine();
+  static std::ostream* BeginLine();
   static void EndLine(Level level);
   template <class... A>
   static void Compose(Level level, const A&... parts) {
-    if (std::ostringstream* line = BeginLine()) {
+    if (std::ostream* line = BeginLine()) {
       (*line << ... << parts);
       EndLine(level);
       return;
     }
     std::ostringstream out;
     (out << ... << parts);
-    Write(level, out.view());
+    Write(level, out.str());
   }
 };
 
