@@ -4,9 +4,23 @@
 
 namespace ch {
 
-void CameraFacing::Apply(Transform& panel) {
+void CameraFacing::Apply(Transform& panel) { Apply({&panel}); }
+
+// Siblings would each work out the same local rotation from the same parent: the first one's is
+// copied to the next.
+void CameraFacing::Apply(std::initializer_list<Transform*> panels) {
   const Camera* camera = Camera::main();
-  if (camera) panel.SetRotation(camera->transform().rotation());
+  if (!camera) return;
+  const Quat facing = camera->transform().rotation();
+  const Transform* turned = nullptr;
+  for (Transform* panel : panels) {
+    if (turned && panel->parent() == turned->parent()) {
+      panel->localRotation = turned->localRotation;
+      continue;
+    }
+    panel->SetRotation(facing);
+    turned = panel;
+  }
 }
 
 }  // namespace ch

@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+
 #include "platform/scene.h"
 
 namespace ch {
@@ -9,6 +11,8 @@ class CameraFacing {
  public:
   // Gives `panel` the main camera's rotation; nothing without a main camera.
   static void Apply(Transform& panel);
+  // The same for several panels of one object, asking for the camera once.
+  static void Apply(std::initializer_list<Transform*> panels);
 };
 
 }  // namespace ch

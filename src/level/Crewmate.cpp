@@ -94,9 +94,7 @@ void Crewmate::Update() {
 }
 
 void Crewmate::FaceCamera() {
-  CameraFacing::Apply(canvasHUD->transform());
-  CameraFacing::Apply(canvasTask->transform());
-  CameraFacing::Apply(canvasScare->transform());
+  CameraFacing::Apply({&canvasHUD->transform(), &canvasTask->transform(), &canvasScare->transform()});
 }
 
 void Crewmate::ShowWalking() {

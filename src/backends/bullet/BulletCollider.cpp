@@ -16,7 +16,8 @@ constexpr float kMinHalfExtent = 0.005f;
 // rebuilt only when its measures really change, by more than this part of them.
 constexpr float kShapeTolerance = 1e-4f;
 
-Vec4 ParamsOf(const Collider& c) {
+// Inlined: every sync asks it of every collider.
+[[gnu::always_inline]] inline Vec4 ParamsOf(const Collider& c) {
   switch (c.shape()) {
     case Collider::Shape::Box:
       return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);

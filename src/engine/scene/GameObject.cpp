@@ -13,7 +13,6 @@ GameObject::~GameObject() = default;
 
 ObjectId IdOf(const GameObject* object) { return object->id(); }
 ObjectId IdOf(const Component* component) { return component->gameObject().id(); }
-GameObject* LookupObject(ObjectId id) { return Runtime::Exists() ? Runtime::Get().Lookup(id) : nullptr; }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;

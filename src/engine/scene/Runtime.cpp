@@ -102,6 +102,9 @@ GameObject* Runtime::Lookup(ObjectId id) const {
   return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
+// Beside the runtime's own lookup so that it compiles inline: every Ref asks it when it is read.
+GameObject* LookupObject(ObjectId id) { return gRuntime ? gRuntime->Lookup(id) : nullptr; }
+
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   uint32_t index;
   if (!freeSlots_.empty()) {

@@ -27,10 +27,13 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
   return nullptr;
 }
 
+// The game links into one binary, so each type has one type_info: comparing addresses is exact,
+// where comparing type_infos would compare the names of every other part of the object.
 RectTransform* RectLayout::RectOf(const GameObject& object) {
+  const std::type_info& wanted = typeid(RectTransform);
   for (const auto& c : object.components()) {
     Component& component = *c;
-    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+    if (&typeid(component) == &wanted) return static_cast<RectTransform*>(&component);
   }
   return nullptr;
 }
