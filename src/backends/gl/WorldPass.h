@@ -10,6 +10,7 @@
 
 #include "backends/gl/GlMeshes.h"
 #include "backends/gl/GlProgram.h"
+#include "backends/gl/GlShaderSource.h"
 #include "backends/gl/GlTextures.h"
 #include "platform/rendering.h"
 
@@ -55,8 +56,8 @@ class WorldPass {
   void SetFrameUniforms(GlProgram& program, const Mat4& viewProjection);
 
   enum Layer { kShadowLayer, kMainLayer, kBeyondLayer };
-  enum Variant { kPlain, kTextured, kFloorGrid, kVariants };
-  GlProgram programs_[kVariants];
+  using Variant = GlShaderSource::WorldShading;
+  GlProgram programs_[int(Variant::kCount)];
   GlMeshes& meshes_;
   GlTextures& textures_;
   std::vector<Item> items_;
