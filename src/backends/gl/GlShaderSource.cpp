@@ -45,8 +45,8 @@ void main() {
 )";
 }
 
-// Variants by the defines in front (see WorldVariant): a software rasteriser runs both sides of
-// a branch, even one on a uniform, so each batch gets a shader with only the work it needs.
+// Three variants by the defines in front (see WorldVariant): a software rasteriser runs both
+// sides of a branch, so each batch gets a shader with only the work it needs.
 const char* GlShaderSource::WorldFragment() {
   return R"(
 in vec2 vUv;
@@ -55,6 +55,7 @@ in float vShade;
 in float vRim;
 in vec2 vFloor;
 uniform sampler2D uTexture;
+uniform bool uDecal;
 layout(location = 0) out vec4 oColor;
 void main() {
   vec3 color = vColor.rgb;
@@ -62,13 +63,13 @@ void main() {
 #ifdef TEXTURED
   vec4 texel = texture(uTexture, vUv);
   vec3 picture = texel.rgb / max(texel.a, 0.004);
-#ifdef SKIN
-  // Its picture painted over the body's colour.
-  color = mix(color, picture * vShade, texel.a);
-#else
-  color *= picture;
-  alpha *= texel.a;
-#endif
+  if (uDecal) {
+    // A skin: its picture painted over the body's colour.
+    color = mix(color, picture * vShade, texel.a);
+  } else {
+    color *= picture;
+    alpha *= texel.a;
+  }
 #endif
 #ifdef FLOOR_GRID
   vec2 d = abs(fract(vFloor + 0.5) - 0.5) / max(fwidth(vFloor), vec2(1e-4));
@@ -80,13 +81,9 @@ void main() {
 )";
 }
 
-const char* GlShaderSource::WorldVariant(WorldShading shading) {
-  switch (shading) {
-    case WorldShading::kTinted: return "#define TEXTURED\n";
-    case WorldShading::kSkin: return "#define TEXTURED\n#define SKIN\n";
-    case WorldShading::kFloorGrid: return "#define FLOOR_GRID\n";
-    default: return "";
-  }
+const char* GlShaderSource::WorldVariant(bool textured, bool floorGrid) {
+  if (textured) return "#define TEXTURED\n";
+  return floorGrid ? "#define FLOOR_GRID\n" : "";
 }
 
 const char* GlShaderSource::UiVertex() {

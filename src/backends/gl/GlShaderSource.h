@@ -9,9 +9,8 @@ class GlShaderSource {
   // instance colour where the vertex says so, floor tile lines for surface 1.
   static const char* WorldVertex();
   static const char* WorldFragment();
-  // The variants of the world shader, each with only the work its batches need.
-  enum class WorldShading { kPlain, kTinted, kSkin, kFloorGrid, kCount };
-  static const char* WorldVariant(WorldShading shading);
+  // The defines that pick a variant of the world shader.
+  static const char* WorldVariant(bool textured, bool floorGrid);
   // Screen and world-space UI: textured, vertex-coloured, premultiplied alpha.
   static const char* UiVertex();
   static const char* UiFragment();

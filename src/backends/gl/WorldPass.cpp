@@ -35,17 +35,16 @@ bool Before(const auto& a, const auto& b) {
 WorldPass::WorldPass(GlMeshes& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
 
 bool WorldPass::Init(std::string& error) {
-  for (int v = 0; v < int(Variant::kCount); ++v)
+  for (int v = 0; v < kVariants; ++v)
     if (!programs_[v].Build(GlShaderSource::WorldVertex(), GlShaderSource::WorldFragment(), error,
-                            GlShaderSource::WorldVariant(Variant(v))))
+                            GlShaderSource::WorldVariant(v == kTextured, v == kFloorGrid)))
       return false;
   return true;
 }
 
 GlProgram& WorldPass::ProgramFor(const Item& item) {
-  // An opaque textured thing wears a skin; a see-through one is tinted by its picture.
-  if (item.texture != textures_.white()) return programs_[int(item.transparent ? Variant::kTinted : Variant::kSkin)];
-  return programs_[int(item.surface == MeshSurface::FloorGrid ? Variant::kFloorGrid : Variant::kPlain)];
+  if (item.texture != textures_.white()) return programs_[kTextured];
+  return programs_[item.surface == MeshSurface::FloorGrid ? kFloorGrid : kPlain];
 }
 
 void WorldPass::SetFrameUniforms(GlProgram& program, const Mat4& viewProjection) {
@@ -193,6 +192,7 @@ int WorldPass::Submit(const Camera& camera) {
     if (item.transparent) glEnable(GL_BLEND);
     else glDisable(GL_BLEND);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    if (&program == &programs_[kTextured]) glUniform1i(program.Uniform("uDecal"), !item.transparent);
     glBindTexture(GL_TEXTURE_2D, item.texture);
     meshes_.Draw(meshes_.Get(*item.mesh), item.submesh, begin, end - begin);
     ++calls;

@@ -10,7 +10,6 @@
 
 #include "backends/gl/GlMeshes.h"
 #include "backends/gl/GlProgram.h"
-#include "backends/gl/GlShaderSource.h"
 #include "backends/gl/GlTextures.h"
 #include "platform/rendering.h"
 
@@ -56,8 +55,8 @@ class WorldPass {
   void SetFrameUniforms(GlProgram& program, const Mat4& viewProjection);
 
   enum Layer { kShadowLayer, kMainLayer, kBeyondLayer };
-  using Variant = GlShaderSource::WorldShading;
-  GlProgram programs_[int(Variant::kCount)];
+  enum Variant { kPlain, kTextured, kFloorGrid, kVariants };
+  GlProgram programs_[kVariants];
   GlMeshes& meshes_;
   GlTextures& textures_;
   std::vector<Item> items_;
