@@ -11,7 +11,9 @@
 //                               where the driver has timer queries (gpu_p50, gpu_p95), draw calls,
 //                               peak memory, and the heap allocations of the drawing per frame.
 //                               Mesa's llvmpipe ends a timer query at every tile it finishes, so
-//                               it reports no gpu_* (a tile's time is not the frame's)
+//                               it reports no gpu_* (a tile's time is not the frame's).
+//                               CREWHUNT_BENCH_FRAMES=N measures N frames instead of 900, for runs
+//                               under callgrind
 //   BM_ContentBuild             the procedural content alone (no display needed)
 //   BM_ContentRead              the same read back from a filled content cache
 #include <benchmark/benchmark.h>
@@ -79,6 +81,12 @@ void Percentiles(std::vector<double>& milliseconds, benchmark::State& state, con
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters[prefix + "p50_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters[prefix + "p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+}
+
+int FramesToMeasure() {
+  const char* frames = std::getenv("CREWHUNT_BENCH_FRAMES");
+  int n = frames ? std::atoi(frames) : 0;
+  return n > 0 ? n : 900;
 }
 
 std::string TempDir() {
@@ -203,7 +211,7 @@ void BM_DesktopHeaviestLevel(benchmark::State& state) {
   state.SetLabel(runtime.sceneName());
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_DesktopHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(900)->UseRealTime();
+BENCHMARK(BM_DesktopHeaviestLevel)->Unit(benchmark::kMillisecond)->Iterations(FramesToMeasure())->UseRealTime();
 
 void BM_ContentBuild(benchmark::State& state) {
   Runtime runtime(RuntimeSettings{CH_CONTENT_DIR, 1});
