@@ -53,6 +53,12 @@ BulletSimulation::BulletSimulation()
   // Static objects sleep; whoever moves one refreshes its bounds.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  // The game's spheres are trigger volumes, which ask only whether they overlap a box: the
+  // closed-form sphere-box test answers that for a fraction of the cost of the general convex
+  // one (the player's radar meets about ten walls every step).
+  boxSphere_.m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
   colliders_.reserve(kExpectedColliders);
   bodies_.reserve(kExpectedBodies);
   freeColliders_.reserve(kExpectedColliders);

@@ -1,4 +1,5 @@
 #pragma once
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <memory>
@@ -66,6 +67,8 @@ class BulletSimulation : public ContactSides {
   int BodyFor(const Collider& collider) const;
   int Substeps(float dt) const;
 
+  // Outlive the dispatcher that holds them.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "PhysicsFixture.h"
 
 namespace ch::test {
@@ -91,6 +93,51 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TriggerSweep,
                                                      {S::Box, true, BodyKind::None, false},
                                                      {S::Capsule, false, BodyKind::Dynamic, false}}),
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+// A sphere trigger beside a wall box: a contact exactly where the sphere reaches into the box,
+// at a face, at a corner, with the sphere's centre inside, and against a box turned about y.
+struct WallReachCase {
+  const char* name;
+  float yawDegrees;  // of the wall
+  Vec3 centre;       // of the sphere, in the wall's own frame
+  bool touching;
+};
+
+void PrintTo(const WallReachCase& c, std::ostream* os) { *os << c.name; }
+
+class SphereBesideWall : public PhysicsFixture, public ::testing::WithParamInterface<WallReachCase> {};
+
+// The wall is 2 x 2 x 2; the sphere's radius is 0.5.
+TEST_P(SphereBesideWall, TouchesWhereItReachesIntoTheBox) {
+  const WallReachCase& c = GetParam();
+  const Quat yaw = glm::angleAxis(glm::radians(c.yawDegrees), Vec3(0, 1, 0));
+  GameObject* wall = Object("Wall", Vec3(0.0f), nullptr, "Wall");
+  wall->transform().localRotation = yaw;
+  Box(wall, Vec3(2.0f));
+  GameObject* owner = Object("Owner", yaw * c.centre);
+  Body(owner, true, false);
+  GameObject* radar = Object("Radar", Vec3(0.0f), owner);
+  Sphere(radar, 0.5f, true);
+  Probe(radar);
+  Frames(3);
+  if (c.touching) {
+    EXPECT_THAT(heard["Radar"], ElementsAre("enter Wall@-"));
+  } else {
+    EXPECT_THAT(heard["Radar"], IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reach, SphereBesideWall,
+                         ::testing::Values(WallReachCase{"FaceJustOutOfReach", 0, {1.53f, 0, 0}, false},
+                                           WallReachCase{"FaceJustInReach", 0, {1.47f, 0, 0}, true},
+                                           WallReachCase{"CentreInsideTheBox", 0, {0.6f, 0.2f, -0.3f}, true},
+                                           WallReachCase{"CornerJustOutOfReach", 0, {1.38f, 0, 1.38f}, false},
+                                           WallReachCase{"CornerJustInReach", 0, {1.32f, 0, 1.32f}, true},
+                                           WallReachCase{"TurnedFaceJustOutOfReach", 30, {0, 0, -1.53f}, false},
+                                           WallReachCase{"TurnedFaceJustInReach", 30, {0, 0, -1.47f}, true},
+                                           WallReachCase{"TurnedCornerJustOutOfReach", 30, {-1.38f, 0, 1.38f}, false},
+                                           WallReachCase{"TurnedCornerJustInReach", 30, {-1.32f, 0, 1.32f}, true}),
+                         [](const ::testing::TestParamInfo<WallReachCase>& info) { return std::string(info.param.name); });
 
 class TriggerContact : public PhysicsFixture {};
 
