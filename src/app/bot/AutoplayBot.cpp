@@ -30,12 +30,18 @@ std::unique_ptr<LevelStrategy> AutoplayBot::Strategy(bool human, unsigned long l
   return std::make_unique<LevelPlay>();
 }
 
+// The bot's thinking stands in for a player's head and is not the game's: the bench leaves its
+// allocations out. The pointer events it sends are the game's input and count.
 void AutoplayBot::Poll(std::vector<InputEvent>& events) {
-  const HeapCounter::Uncounted notTheGame;
   pointer_.BeginFrame(events);
   if (!Runtime::Exists()) return;
   const RayBatch still;  // the bot only looks: nothing moves while it thinks
-  Apply(Think(Time::time()));
+  BotAction action = BotAction::LetGo();
+  {
+    const HeapCounter::Uncounted notTheGame;
+    action = Think(Time::time());
+  }
+  Apply(action);
 }
 
 void AutoplayBot::Apply(const BotAction& action) {
