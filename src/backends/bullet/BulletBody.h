@@ -14,7 +14,10 @@ namespace ch {
 // their Transform, and write their pose back after each step.
 class BulletBody {
  public:
-  explicit BulletBody(Rigidbody& rigidbody) : rigidbody_(&rigidbody) {}
+  // Room for the colliders a body gathers as its parts are shown and hidden during play.
+  static constexpr std::size_t kChildRoom = 16;
+
+  explicit BulletBody(Rigidbody& rigidbody) : rigidbody_(&rigidbody) { children.reserve(kChildRoom); }
 
   Rigidbody* rigidbody() const { return rigidbody_; }
   // Unregistered: the next sync tears it down.

@@ -53,5 +53,24 @@ TEST_F(SteadyStep, TurningCrewAndBlinkingButtonsAllocateNothing) {
   EXPECT_EQ(HeapCounter::onThisThread() - before, 0u);
 }
 
+// A body's part shown for the first time in play (a broom taken in hand) joins the body's
+// compound shape without a heap block.
+TEST_F(SteadyStep, APartShownForTheFirstTimeJoinsItsBodyWithoutAllocating) {
+  Floor(0.0f);
+  GameObject* player = Object("Player", Vec3(0, 1, 0));
+  Body(player, true, false);
+  Capsule(player, 0.3f, 1.8f);
+  GameObject* broom = Object("Broom", Vec3(0.4f, 0.2f, 0), player);
+  Box(broom, Vec3(0.1f, 0.1f, 1.2f));
+  broom->SetActive(false);
+  Seconds(1.0f);
+  if (!HeapCounter::counting()) GTEST_SKIP() << "a sanitized build's allocator is not counted";
+
+  const std::uint64_t before = HeapCounter::onThisThread();
+  broom->SetActive(true);
+  Seconds(1.0f);
+  EXPECT_EQ(HeapCounter::onThisThread() - before, 0u);
+}
+
 }  // namespace
 }  // namespace ch::test
