@@ -130,6 +130,26 @@ function rows(lines) {
 }
 
 const tapToPlay = { x: 195, y: 300 };
+const aroundPlayer = { x: 0.3, y: 0.3, w: 0.4, h: 0.4 };
+
+// A fresh phone on the page (with `query`), a second after level 1 has loaded.
+async function openLevelOne(query = "") {
+  const opened = await openPhone();
+  await opened.page.goto(base + query);
+  await waitForLine(opened.log, /scene Level_1 loaded/);
+  await opened.page.waitForTimeout(1000);
+  return opened;
+}
+
+// The same, with Tap to play tapped and the level running for a moment.
+async function startLevelOne() {
+  const opened = await openLevelOne();
+  await opened.page.touchscreen.tap(tapToPlay.x, tapToPlay.y);
+  await waitForLine(opened.log, /level 1 running/, 10000);
+  await opened.page.waitForTimeout(1500);
+  return opened;
+}
+
 const skinsButton = { x: 195, y: 692 };
 const soundSwitch = { x: 357, y: 32 };
 
@@ -164,13 +184,7 @@ test("the page loads without console errors and draws its first frame within the
 });
 
 test("a tap on Tap to play starts level 1 and a touch drag moves the player", { timeout: 120000 }, async (t) => {
-  const { context, page, log } = await openPhone();
-  await page.goto(base);
-  await waitForLine(log, /scene Level_1 loaded/);
-  await page.waitForTimeout(1000);
-  await page.touchscreen.tap(tapToPlay.x, tapToPlay.y);
-  await waitForLine(log, /level 1 running/, 10000);
-  await page.waitForTimeout(1500);
+  const { context, page, log } = await startLevelOne();
   const before = await shoot(page, "level.png");
   const touch = await touchInput(page);
   const from = { x: 195, y: 650, id: 1 };
@@ -181,7 +195,7 @@ test("a tap on Tap to play starts level 1 and a touch drag moves the player", { 
   await touch("touchEnd", []);
   await page.waitForTimeout(300);
   const afterDrag = await shoot(page, "level-after-drag.png");
-  const change = png.difference(before, afterDrag, { x: 0.3, y: 0.3, w: 0.4, h: 0.4 });
+  const change = png.difference(before, afterDrag, aroundPlayer);
   t.diagnostic(`mean change around the player: ${change.toFixed(1)} of 255`);
   assert.ok(change > 2, "the player did not move under the drag");
   Object.assign(figures, await measureFrames(page, 3));
@@ -191,13 +205,7 @@ test("a tap on Tap to play starts level 1 and a touch drag moves the player", { 
 });
 
 test("a second finger taps the sound switch while the first steers", { timeout: 120000 }, async (t) => {
-  const { context, page, log } = await openPhone();
-  await page.goto(base);
-  await waitForLine(log, /scene Level_1 loaded/);
-  await page.waitForTimeout(1000);
-  await page.touchscreen.tap(tapToPlay.x, tapToPlay.y);
-  await waitForLine(log, /level 1 running/, 10000);
-  await page.waitForTimeout(1500);
+  const { context, page, log } = await startLevelOne();
   const touch = await touchInput(page);
   // Half a stick's travel to the right: the player walks along the room's long side.
   const steer = (x) => ({ x, y: 650, id: 1 });
@@ -212,7 +220,7 @@ test("a second finger taps the sound switch while the first steers", { timeout: 
   await holdStill(page, touch, steer(235), 4);
   const during = await shoot(page, "two-fingers-after.png");
   await touch("touchEnd", [steer(235)]);
-  const change = png.difference(before, during, { x: 0.3, y: 0.3, w: 0.4, h: 0.4 });
+  const change = png.difference(before, during, aroundPlayer);
   t.diagnostic(`the switch saved the sound choice; mean change around the player: ${change.toFixed(1)} of 255`);
   assert.ok(change > 2, "the first finger stopped steering");
   assert.deepStrictEqual(log.errors, [], "console errors");
@@ -220,10 +228,7 @@ test("a second finger taps the sound switch while the first steers", { timeout: 
 });
 
 test("the Skins button opens the shop", { timeout: 60000 }, async () => {
-  const { context, page, log } = await openPhone();
-  await page.goto(base);
-  await waitForLine(log, /scene Level_1 loaded/);
-  await page.waitForTimeout(1000);
+  const { context, page, log } = await openLevelOne();
   await page.touchscreen.tap(skinsButton.x, skinsButton.y);
   await waitForLine(log, /scene Skin loaded/, 10000);
   await page.waitForTimeout(1500);
@@ -236,10 +241,7 @@ test("?fps shows the frame-time overlay in the top corner, as --fps does", { tim
   const corner = { x: 0, y: 0, w: 0.25, h: 0.025 };
   const shots = [];
   for (const query of ["", "?fps"]) {
-    const { context, page, log } = await openPhone();
-    await page.goto(base + query);
-    await waitForLine(log, /scene Level_1 loaded/);
-    await page.waitForTimeout(1000);
+    const { context, page, log } = await openLevelOne(query);
     shots.push(await shoot(page, `overlay${query ? "-fps" : ""}.png`));
     assert.deepStrictEqual(log.errors, [], "console errors");
     await context.close();
