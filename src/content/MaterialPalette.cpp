@@ -27,8 +27,6 @@ constexpr Swatch kSwatches[] = {
     {"floor_lab", {0.86f, 0.9f, 0.88f, 1}},    {"wall_lab", {0.3f, 0.62f, 0.6f, 1}},
     {"floor_warehouse", {0.8f, 0.72f, 0.6f, 1}}, {"wall_warehouse", {0.62f, 0.42f, 0.3f, 1}},
     {"floor_station", {0.7f, 0.7f, 0.78f, 1}}, {"wall_station", {0.48f, 0.36f, 0.64f, 1}},
-    // The plain under every map; the level camera's background matches it.
-    {"backdrop", {0.22f, 0.26f, 0.36f, 1}},
     // Under a vent the player can travel to from the one it is in.
     {"vent_glow", {0.3f, 1.0f, 0.55f, 0.7f}},
 };

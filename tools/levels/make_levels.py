@@ -490,14 +490,6 @@ def vec(*vs):
     return [num(v) for v in vs]
 
 
-def backdrop(floors):
-    """A wide plain under the whole map, so the camera never looks out into empty space."""
-    xs = [x for _, x, _, _, _ in floors]
-    zs = [z for _, _, z, _, _ in floors]
-    cx, cz = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
-    return {"template": "backdrop", "name": "Backdrop", "position": vec(cx, FLOOR_Y - 1.4, cz)}
-
-
 def scene_objects(plan):
     layout, curve = plan.layout, plan.curve
     objects = [
@@ -507,11 +499,9 @@ def scene_objects(plan):
             "currentPercentTask": 0, "colorCrewmates": [vec(*c) for c in plan.colours]}}]},
         {"template": "level_hud", "name": "CanvasUI"},
     ]
-    floors = list(layout.floors())
-    for name, x, z, sx, sz in floors:
+    for name, x, z, sx, sz in layout.floors():
         objects.append({"template": "floor", "name": f"Floor_{name}", "position": vec(x, FLOOR_Y - 0.5, z),
                         "scale": vec(sx, 1, sz)})
-    objects.append(backdrop(floors))
     for n, (x, z, sx, sz) in enumerate(layout.walls(), 1):
         objects.append({"template": "wall", "name": f"Wall_{n}", "position": vec(x, FLOOR_Y + WALL_HEIGHT / 2, z),
                         "scale": vec(sx, WALL_HEIGHT, sz)})

@@ -20,7 +20,9 @@ UiTexture::UiTexture() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   for (int level = 0; level < kLevels; ++level)
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, kWidth >> level, kHeight >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearest mip level, sampled bilinearly: beside blending two levels it looks the same on
+  // the HUD's sprites, and a software rasteriser spends half as long sampling each pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -106,9 +106,6 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
   bool mirrored = glm::determinant(glm::mat3(world)) < 0;
   std::size_t count = std::min(mesh.submeshes.size(), std::max<std::size_t>(materials.size(), 1));
   float depth = glm::length(Vec3(world[3]) - eye_);
-  // A plain reaching past the far plane (the ground under the map) lies behind nearly all else:
-  // drawn after the other opaque things, most of its pixels fail the depth test unshaded.
-  int opaqueLayer = RadiusOf(mesh, world) > farClip_ ? kBeyondLayer : kMainLayer;
   for (std::size_t s = 0; s < count; ++s) {
     const Material* m = s < materials.size() ? materials[s] : nullptr;
     Color c = m ? m->GetColor(Material::kColor) : Color::White();
@@ -121,7 +118,7 @@ void WorldPass::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& worl
     c.a *= renderer.fade;
     MeshSurface surface = mesh.surface != MeshSurface::Plain || !m ? mesh.surface : m->surface;
     bool transparent = c.a < 0.99f;
-    items_.push_back(Item{transparent, transparent ? kMainLayer : opaqueLayer, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
+    items_.push_back(Item{transparent, kMainLayer, &mesh, RankOf(mesh), uint32_t(s), textures_.Get(texture), surface, mirrored,
                           depth, GlInstance{world, Vec4(c.r, c.g, c.b, c.a)}});
   }
 }
@@ -151,7 +148,6 @@ void WorldPass::Collect(const Camera& camera) {
   planes_[5] = m[3] - m[2];
   for (Vec4& p : planes_) p /= glm::length(Vec3(p));
   eye_ = camera.transform().position();
-  farClip_ = camera.farClip;
   shadowMesh_ = AssetStore::Get().Find<Mesh>("blob_shadow");
   shadowMaterial_ = AssetStore::Get().Find<Material>("blob_shadow");
   if (shadowMesh_->empty()) shadowMesh_ = nullptr;

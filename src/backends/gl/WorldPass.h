@@ -29,7 +29,7 @@ class WorldPass {
  private:
   struct Item {
     bool transparent;
-    int layer;  // see-through things: shadows first; opaque ones: what reaches past the far plane last
+    int layer;  // see-through things: shadows first
     const Mesh* mesh;
     uint32_t meshRank;
     uint32_t submesh;
@@ -54,7 +54,7 @@ class WorldPass {
   GlProgram& ProgramFor(const Item& item);
   void SetFrameUniforms(GlProgram& program, const Mat4& viewProjection);
 
-  enum Layer { kShadowLayer, kMainLayer, kBeyondLayer };
+  enum Layer { kShadowLayer, kMainLayer };
   enum Variant { kPlain, kTextured, kFloorGrid, kVariants };
   GlProgram programs_[kVariants];
   GlMeshes& meshes_;
@@ -66,7 +66,6 @@ class WorldPass {
   std::unordered_set<std::string> warned_;
   Vec4 planes_[6];
   Vec3 eye_{0.0f};
-  float farClip_ = 0;
   const Mesh* shadowMesh_ = nullptr;
   const Material* shadowMaterial_ = nullptr;
 };

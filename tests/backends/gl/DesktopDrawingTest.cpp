@@ -144,26 +144,6 @@ TEST_F(DesktopDrawingTest, ManyCopiesOfOneThingAreOneDraw) {
   EXPECT_EQ(test::DesktopOnce::Get().renderer.lastFrame().instances, 40);
 }
 
-// The plain under the map reaches past the far plane and is drawn after the floor, so the floor's
-// pixels hide it before it is shaded: about one shaded pixel per screen pixel, not two.
-TEST_F(DesktopDrawingTest, TheGroundPlainIsShadedOnlyWhereTheFloorLeavesIt) {
-  scene->AddLevelCamera();
-  scene->AddRenderer("cube", {"floor"}, Vec3(0, -0.613f, 2), Vec3(12, 1, 12));
-  scene->AddRenderer("cube", {"backdrop"}, Vec3(0, -1.513f, 0), Vec3(600, 0.2f, 600));
-  scene->Frame();
-  GLuint query = 0;
-  glGenQueries(1, &query);
-  glBeginQuery(GL_SAMPLES_PASSED, query);
-  scene->Frame();
-  glEndQuery(GL_SAMPLES_PASSED);
-  GLuint shaded = 0;
-  glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shaded);
-  glDeleteQueries(1, &query);
-  const GLuint screen = GLuint(Screen::width() * Screen::height());
-  EXPECT_GT(shaded, screen / 2) << "the floor and the plain fill the view below the horizon";
-  EXPECT_LE(shaded, screen) << "no pixel of the floor is shaded twice";
-}
-
 // Each frame's GL time is measured by the driver and reported a few frames later, where the
 // driver's timer gives a frame's time; a software rasterizer's (here under Xvfb) reports none.
 TEST_F(DesktopDrawingTest, FramesAreTimedByTheGlWhereItTimesWholeFrames) {
