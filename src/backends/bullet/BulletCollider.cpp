@@ -1,6 +1,7 @@
 #include "backends/bullet/BulletCollider.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ch {
 
@@ -17,8 +18,8 @@ constexpr float kMinHalfExtent = 0.005f;
 constexpr float kShapeTolerance = 1e-4f;
 
 // Inlined: every sync asks it of every collider.
-[[gnu::always_inline]] inline Vec4 ParamsOf(const Collider& c) {
-  switch (c.shape()) {
+[[gnu::always_inline]] inline Vec4 ParamsOf(const Collider& c, Collider::Shape kind) {
+  switch (kind) {
     case Collider::Shape::Box:
       return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
     case Collider::Shape::Sphere:
@@ -47,6 +48,11 @@ Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
   return Vec4(0.0f);
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 bool SameDims(Vec4 a, Vec4 b) {
   for (int i = 0; i < 4; ++i)
     if (std::abs(a[i] - b[i]) > kShapeTolerance * std::max(std::abs(a[i]), std::abs(b[i]))) return false;
@@ -70,25 +76,27 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 }  // namespace
 
+// Bit for bit, as the Transform's own cache compares: most colliders stand still, and this is
+// the whole of what each of them costs a sync.
 bool BulletCollider::Unchanged() const {
   const Collider& c = *collider_;
-  return shape_ && c.transform().worldVersion() == version_ && c.center == center_ && ParamsOf(c) == params_ &&
-         c.isTrigger == trigger_;
+  return shape_ && c.transform().worldVersion() == version_ && SameBits(c.center, center_) &&
+         SameBits(ParamsOf(c, kind_), params_) && c.isTrigger == trigger_;
 }
 
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   if (Unchanged()) return {};
   const Collider& c = *collider_;
   const std::uint64_t version = c.transform().worldVersion();
-  Vec4 params = ParamsOf(c);
+  Vec4 params = ParamsOf(c, kind_);
   const Mat4 world = c.transform().localToWorld();
   Change change;
   change.pose = true;
   change.trigger = shape_ && c.isTrigger != trigger_;
-  Vec4 dims = DimsOf(c.shape(), params, ScaleOf(world));
+  Vec4 dims = DimsOf(kind_, params, ScaleOf(world));
   if (!shape_ || !SameDims(dims, dims_)) {
     if (shape_) retired.push_back(std::move(shape_));
-    shape_ = MakeShape(c.shape(), dims);
+    shape_ = MakeShape(kind_, dims);
     dims_ = dims;
     change.shape = true;
   }

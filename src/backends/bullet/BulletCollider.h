@@ -19,7 +19,7 @@ class BulletCollider {
     bool trigger = false;  // isTrigger flipped
   };
 
-  explicit BulletCollider(Collider& collider) : collider_(&collider) {}
+  explicit BulletCollider(Collider& collider) : collider_(&collider), kind_(collider.shape()) {}
 
   Collider* collider() const { return collider_; }
   // Unregistered: queries skip it and the next sync tears it down.
@@ -49,6 +49,7 @@ class BulletCollider {
 
  private:
   Collider* collider_;
+  Collider::Shape kind_;  // a collider's kind is its class: read once, not at every sync
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   btTransform pose_ = btTransform::getIdentity();
