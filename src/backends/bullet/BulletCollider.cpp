@@ -1,7 +1,6 @@
 #include "backends/bullet/BulletCollider.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ch {
 
@@ -17,21 +16,6 @@ constexpr float kMinHalfExtent = 0.005f;
 // rebuilt only when its measures really change, by more than this part of them.
 constexpr float kShapeTolerance = 1e-4f;
 
-// Inlined: every sync asks it of every collider.
-[[gnu::always_inline]] inline Vec4 ParamsOf(const Collider& c, Collider::Shape kind) {
-  switch (kind) {
-    case Collider::Shape::Box:
-      return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
-    case Collider::Shape::Sphere:
-      return Vec4(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f, 0.0f);
-    case Collider::Shape::Capsule: {
-      const auto& capsule = static_cast<const CapsuleCollider&>(c);
-      return Vec4(capsule.radius, capsule.height, 0.0f, 0.0f);
-    }
-  }
-  return Vec4(0.0f);
-}
-
 // The shape's measures in world units: half extents, or radius (and cylinder length).
 Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
   switch (shape) {
@@ -46,11 +30,6 @@ Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
     }
   }
   return Vec4(0.0f);
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool SameDims(Vec4 a, Vec4 b) {
@@ -76,19 +55,11 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 }  // namespace
 
-// Bit for bit, as the Transform's own cache compares: most colliders stand still, and this is
-// the whole of what each of them costs a sync.
-bool BulletCollider::Unchanged() const {
-  const Collider& c = *collider_;
-  return shape_ && c.transform().worldVersion() == version_ && SameBits(c.center, center_) &&
-         SameBits(ParamsOf(c, kind_), params_) && c.isTrigger == trigger_;
-}
-
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   if (Unchanged()) return {};
   const Collider& c = *collider_;
   const std::uint64_t version = c.transform().worldVersion();
-  Vec4 params = ParamsOf(c, kind_);
+  Vec4 params = ParamsOf(c);
   const Mat4 world = c.transform().localToWorld();
   Change change;
   change.pose = true;
