@@ -26,8 +26,9 @@ void OcclusionFade::LateUpdate() {
 
 void OcclusionFade::FindHiding(const Camera& camera) {
   const Vec3 eye = camera.transform().position();
-  const RayBatch still;
-  for (Vec3 point : Sightline::BodyPoints(camera, target->transform().position(), margin))
+  const Sightline::Points points = Sightline::BodyPoints(camera, target->transform().position(), margin);
+  const RayBatch still(Sightline::Reach(eye, points));
+  for (Vec3 point : points)
     Sightline::ForEachBlocker(eye, point, [this](const Collider& blocker) {
       MarkHiding(blocker.gameObject());
       return true;

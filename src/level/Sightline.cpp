@@ -15,6 +15,15 @@ Sightline::Points Sightline::BodyPoints(const Camera& camera, Vec3 feet, float m
   return points;
 }
 
+RayReach Sightline::Reach(Vec3 eye, const Points& points) {
+  RayReach reach{eye, eye};
+  for (Vec3 point : points) {
+    reach.min = glm::min(reach.min, point);
+    reach.max = glm::max(reach.max, point);
+  }
+  return reach;
+}
+
 bool Sightline::IsScenery(const Collider& collider) { return !collider.isTrigger && !collider.attachedRigidbody(); }
 
 bool Sightline::AnyOpaque(const GameObject& object) {
@@ -35,9 +44,10 @@ bool Sightline::DrawnOpaque(const Collider& blocker) { return AnyOpaque(blocker.
 bool Sightline::Hidden(const Camera& camera, Vec3 feet) {
   constexpr int kMajority = kPoints / 2 + 1;
   const Vec3 eye = camera.transform().position();
-  const RayBatch still;
+  const Points points = BodyPoints(camera, feet, 0.0f);
+  const RayBatch still(Reach(eye, points));
   int blocked = 0, clear = 0;
-  for (Vec3 point : BodyPoints(camera, feet, 0.0f)) {
+  for (Vec3 point : points) {
     ++(Covered(eye, point) ? blocked : clear);
     if (blocked == kMajority || clear == kMajority) break;
   }

@@ -19,6 +19,8 @@ class Sightline {
   // Three heights of the body, each at its middle and at both sides across the view, the sides
   // pushed out by `margin`.
   static Points BodyPoints(const Camera& camera, Vec3 feet, float margin);
+  // The box that every cast between `eye` and the points stays in.
+  static RayReach Reach(Vec3 eye, const Points& points);
   // Calls `blocked(collider)` for each piece of scenery between `eye` and `point`, nearest first,
   // for as long as it answers true.
   template <class Blocked>

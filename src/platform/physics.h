@@ -151,17 +151,32 @@ class PhysicsWorld {
   PhysicsWorld();
 };
 
+// A box in world space, lowest corner first.
+struct RayReach {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+};
+
 // A run of ray casts against a world that stands still meanwhile: the world is brought up to
 // date once, at the first cast, instead of before every cast. Move nothing while one is alive.
+// A batch given a reach promises that its casts start and end inside that box: the world then
+// also looks up once what stands there, and each such cast tests only that. Inside another batch,
+// a batch is part of the outer one and the outer one's reach holds.
 class RayBatch {
  public:
   RayBatch();
+  explicit RayBatch(RayReach reach);
   ~RayBatch();
   RayBatch(const RayBatch&) = delete;
   RayBatch& operator=(const RayBatch&) = delete;
   // Whether casts run inside a batch now, and which batch (a new number for each outermost one).
   static bool active();
   static unsigned generation();
+  // The reach of the batch running now, if it was given one.
+  static std::optional<RayReach> reach();
+
+ private:
+  static void Open(std::optional<RayReach> reach);
 };
 
 class Physics {

@@ -16,21 +16,6 @@ constexpr float kMinHalfExtent = 0.005f;
 // rebuilt only when its measures really change, by more than this part of them.
 constexpr float kShapeTolerance = 1e-4f;
 
-// Inlined: every sync asks it of every collider.
-[[gnu::always_inline]] inline Vec4 ParamsOf(const Collider& c) {
-  switch (c.shape()) {
-    case Collider::Shape::Box:
-      return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
-    case Collider::Shape::Sphere:
-      return Vec4(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f, 0.0f);
-    case Collider::Shape::Capsule: {
-      const auto& capsule = static_cast<const CapsuleCollider&>(c);
-      return Vec4(capsule.radius, capsule.height, 0.0f, 0.0f);
-    }
-  }
-  return Vec4(0.0f);
-}
-
 // The shape's measures in world units: half extents, or radius (and cylinder length).
 Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
   switch (shape) {
@@ -70,12 +55,6 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 
 }  // namespace
 
-bool BulletCollider::Unchanged() const {
-  const Collider& c = *collider_;
-  return shape_ && c.transform().worldVersion() == version_ && c.center == center_ && ParamsOf(c) == params_ &&
-         c.isTrigger == trigger_;
-}
-
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   if (Unchanged()) return {};
   const Collider& c = *collider_;
@@ -85,10 +64,10 @@ BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCol
   Change change;
   change.pose = true;
   change.trigger = shape_ && c.isTrigger != trigger_;
-  Vec4 dims = DimsOf(c.shape(), params, ScaleOf(world));
+  Vec4 dims = DimsOf(kind_, params, ScaleOf(world));
   if (!shape_ || !SameDims(dims, dims_)) {
     if (shape_) retired.push_back(std::move(shape_));
-    shape_ = MakeShape(c.shape(), dims);
+    shape_ = MakeShape(kind_, dims);
     dims_ = dims;
     change.shape = true;
   }

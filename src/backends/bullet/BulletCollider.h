@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,7 @@ class BulletCollider {
     bool trigger = false;  // isTrigger flipped
   };
 
-  explicit BulletCollider(Collider& collider) : collider_(&collider) {}
+  explicit BulletCollider(Collider& collider) : collider_(&collider), kind_(collider.shape()) {}
 
   Collider* collider() const { return collider_; }
   // Unregistered: queries skip it and the next sync tears it down.
@@ -28,8 +29,14 @@ class BulletCollider {
   // Rereads the collider's transform and fields. A replaced shape goes to `retired`, because a
   // body's compound may still hold it until the body is rebuilt.
   Change Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired);
-  // Transform and fields read the same as at the last refresh: it would change nothing.
-  bool Unchanged() const;
+  // Transform and fields read the same as at the last refresh: it would change nothing. Bit for
+  // bit, as the Transform's own cache compares; inline, as most colliders stand still and this is
+  // the whole of what each of them costs a sync.
+  bool Unchanged() const {
+    const Collider& c = *collider_;
+    return shape_ && c.transform().worldVersion() == version_ && SameBits(c.center, center_) &&
+           SameBits(ParamsOf(c), params_) && c.isTrigger == trigger_;
+  }
   btCollisionShape* shape() const { return shape_.get(); }
   std::unique_ptr<btCollisionShape> TakeShape() { return std::move(shape_); }
   const btTransform& pose() const { return pose_; }
@@ -48,7 +55,27 @@ class BulletCollider {
   ObjectId receivers[2];
 
  private:
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
+  // The measures the scene sets on the collider, by its kind.
+  Vec4 ParamsOf(const Collider& c) const {
+    switch (kind_) {
+      case Collider::Shape::Box:
+        return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
+      case Collider::Shape::Sphere:
+        return Vec4(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f, 0.0f);
+      case Collider::Shape::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        return Vec4(capsule.radius, capsule.height, 0.0f, 0.0f);
+      }
+    }
+    return Vec4(0.0f);
+  }
+
   Collider* collider_;
+  Collider::Shape kind_;  // a collider's kind is its class: read once, not at every sync
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   btTransform pose_ = btTransform::getIdentity();

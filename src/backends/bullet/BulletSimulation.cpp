@@ -107,6 +107,7 @@ void BulletSimulation::ForgetBody(int slot) {
 }
 
 void BulletSimulation::Sync() {
+  rayReach_.Clear();  // the broadphase may change below
   TearDownForgotten();
   for (int slot = 0; slot < colliderSlots(); ++slot) {
     const BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
@@ -254,13 +255,18 @@ std::size_t BulletSimulation::RaycastAll(const Ray& ray, float maxDistance, int 
   btVector3 from = ToBt(ray.origin);
   btVector3 to = ToBt(ray.origin + ray.direction / length * reach);
   BulletRayQuery query(*this, from, to, layerMask, triggers, hits);
-  broadphase_->rayTest(from, to, query);
+  if (rayReach_.Holds(from, to))
+    rayReach_.RayTest(from, query);
+  else
+    broadphase_->rayTest(from, to, query);
   for (RaycastHit& hit : hits.first(query.found())) {
     hit.point = FromBt(from.lerp(to, hit.distance));
     hit.distance *= reach;
   }
   return query.found();
 }
+
+void BulletSimulation::ReachRays(const RayReach& reach) { rayReach_.Gather(*broadphase_, ToBt(reach.min), ToBt(reach.max)); }
 
 int BulletSimulation::SlotOf(const btCollisionObject& object, int childIndex) const {
   int slot = object.getUserIndex();

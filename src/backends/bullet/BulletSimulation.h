@@ -8,6 +8,7 @@
 #include "backends/bullet/BulletBody.h"
 #include "backends/bullet/BulletCollider.h"
 #include "backends/bullet/BulletPairFilter.h"
+#include "backends/bullet/BulletRayReach.h"
 #include "backends/bullet/BulletSolver.h"
 #include "backends/bullet/TriggerContacts.h"
 
@@ -51,6 +52,8 @@ class BulletSimulation : public ContactSides {
   bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers, RaycastHit& hit) const;
   std::size_t RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers,
                          std::span<RaycastHit> hits) const;
+  // Until the next sync, casts that start and end in this box test only what stands in it now.
+  void ReachRays(const RayReach& reach);
 
   // The live collider slot that a Bullet object (for a body, its compound child) stands for, or -1.
   int SlotOf(const btCollisionObject& object, int childIndex) const;
@@ -81,6 +84,7 @@ class BulletSimulation : public ContactSides {
   std::vector<int> freeColliders_, freeBodies_;
   std::vector<int> forgottenColliders_, forgottenBodies_;
   std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
+  BulletRayReach rayReach_;
   bool bodiesChanged_ = false;  // colliders may now belong to other bodies
 };
 

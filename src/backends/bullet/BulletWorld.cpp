@@ -79,10 +79,14 @@ std::size_t BulletWorld::RaycastAll(const Ray& ray, float maxDistance, int layer
   return simulation_->RaycastAll(ray, maxDistance, layerMask, triggers, hits);
 }
 
-// Inside a ray batch the world stands still: one sync serves every cast of the batch.
+// Inside a ray batch the world stands still: one sync serves every cast of the batch, and so
+// does one look-up of what stands in the batch's reach.
 void BulletWorld::PrepareForRays() {
   const unsigned batch = RayBatch::active() ? RayBatch::generation() : 0;
-  if (batch == 0 || batch != preparedBatch_) Prepare();
+  if (batch == 0 || batch != preparedBatch_) {
+    Prepare();
+    if (const std::optional<RayReach> reach = RayBatch::reach()) simulation_->ReachRays(*reach);
+  }
   preparedBatch_ = batch;
 }
 

@@ -5,17 +5,28 @@ namespace ch {
 namespace {
 int gBatchDepth = 0;
 unsigned gBatchGeneration = 0;
+std::optional<RayReach> gBatchReach;
 }  // namespace
 
-RayBatch::RayBatch() {
-  if (gBatchDepth++ == 0) ++gBatchGeneration;
+RayBatch::RayBatch() { Open(std::nullopt); }
+
+RayBatch::RayBatch(RayReach reach) { Open(reach); }
+
+void RayBatch::Open(std::optional<RayReach> reach) {
+  if (gBatchDepth++ > 0) return;
+  ++gBatchGeneration;
+  gBatchReach = reach;
 }
 
-RayBatch::~RayBatch() { --gBatchDepth; }
+RayBatch::~RayBatch() {
+  if (--gBatchDepth == 0) gBatchReach.reset();
+}
 
 bool RayBatch::active() { return gBatchDepth > 0; }
 
 unsigned RayBatch::generation() { return gBatchGeneration; }
+
+std::optional<RayReach> RayBatch::reach() { return gBatchReach; }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit, QueryTriggers triggers) {
   PhysicsWorld* world = PhysicsWorld::current();

@@ -1,0 +1,71 @@
+#include "PhysicsFixture.h"
+
+namespace ch::test {
+namespace {
+
+const Ray kForward{Vec3(0.0f), Vec3(0, 0, 1)};
+
+// A unit box 10 ahead of a ray, below a holder at the ray's origin, and an empty object 5 ahead.
+class ColliderFollow : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    PhysicsFixture::SetUp();
+    holder = Object("Holder", Vec3(0.0f));
+    away = Object("Away", Vec3(0, 0, 5));
+    box = Box(Object("Box", Vec3(0, 0, 10), holder), Vec3(1.0f));
+    Frames(2);
+  }
+  float HitDistance() {
+    RaycastHit hit;
+    return Physics::Raycast(kForward, 100.0f, Physics::kAllLayers, hit) ? hit.distance : -1.0f;
+  }
+  GameObject* holder = nullptr;
+  GameObject* away = nullptr;
+  BoxCollider* box = nullptr;
+};
+
+struct Write {
+  const char* name;
+  void (*apply)(BoxCollider& box, Transform& holder, Transform& away);
+  float distance;  // where the ray meets the box afterwards
+};
+
+const Write kWrites[] = {
+    {"PositionWritten", [](BoxCollider& b, Transform&, Transform&) { b.transform().localPosition = Vec3(0, 0, 20); },
+     19.5f},
+    {"PositionMemberWritten", [](BoxCollider& b, Transform&, Transform&) { b.transform().localPosition.z = 20; },
+     19.5f},
+    {"PositionSet", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetPosition(Vec3(0, 0, 20)); }, 19.5f},
+    {"Translated", [](BoxCollider& b, Transform&, Transform&) { b.transform().Translate(Vec3(0, 0, 10)); }, 19.5f},
+    {"HolderMoved", [](BoxCollider&, Transform& h, Transform&) { h.localPosition.z += 10; }, 19.5f},
+    {"Turned", [](BoxCollider& b, Transform&, Transform&) { b.transform().localRotation = Euler(0, 45, 0); },
+     10.0f - 0.70710678f},
+    {"TurnedBySet", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetRotation(Euler(0, 45, 0)); },
+     10.0f - 0.70710678f},
+    {"Scaled", [](BoxCollider& b, Transform&, Transform&) { b.transform().localScale = Vec3(4); }, 8.0f},
+    {"HolderScaledAlongTheRay", [](BoxCollider&, Transform& h, Transform&) { h.localScale.z = 2; }, 19.0f},
+    {"CenterMoved", [](BoxCollider& b, Transform&, Transform&) { b.center = Vec3(0, 0, 5); }, 14.5f},
+    {"SizeChanged", [](BoxCollider& b, Transform&, Transform&) { b.size = Vec3(3); }, 8.5f},
+    {"MovedToAnotherParent", [](BoxCollider& b, Transform&, Transform& a) { b.transform().SetParent(&a, false); },
+     14.5f},
+};
+
+void PrintTo(const Write& w, std::ostream* os) { *os << w.name; }
+
+class ColliderFollowWrite : public ColliderFollow, public ::testing::WithParamInterface<Write> {};
+
+// However the box or what holds it is changed, the world sees it where it is now: through the
+// casts' own sync, and through a step's.
+TEST_P(ColliderFollowWrite, MeetsTheBoxWhereTheWriteLeftIt) {
+  ASSERT_NEAR(HitDistance(), 9.5f, 1e-4f);
+  GetParam().apply(*box, holder->transform(), away->transform());
+  EXPECT_NEAR(HitDistance(), GetParam().distance, 1e-4f) << "cast right after the write";
+  Frames(2);
+  EXPECT_NEAR(HitDistance(), GetParam().distance, 1e-4f) << "after steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ColliderFollowWrite, ::testing::ValuesIn(kWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ch::test
