@@ -106,9 +106,25 @@ void BulletBody::SyncPose(btDiscreteDynamicsWorld& world, const std::vector<Bull
   }
   // The body is its one collider: it sits where that collider's Transform puts it.
   const btTransform& target = colliders[static_cast<std::size_t>(children[0])].pose();
-  if (!moved && NearlyEqual(target, body_->getWorldTransform())) return;
+  if (!moved && (SameAsLastCheck(target) || NearlyEqual(target, body_->getWorldTransform()))) {
+    NoteCheck(target);
+    return;
+  }
   local_ = PoseOf(transformWorld).inverse() * target;
   MoveTo(world, target);
+  NoteCheck(target);
+}
+
+// After a check the body stands at the target or near enough; while neither has moved since,
+// that still holds, without working out the two rotations again.
+bool BulletBody::SameAsLastCheck(const btTransform& target) const {
+  return checked_ && SameBits(target, checkedTarget_) && SameBits(body_->getWorldTransform(), checkedPose_);
+}
+
+void BulletBody::NoteCheck(const btTransform& target) {
+  checkedTarget_ = target;
+  checkedPose_ = body_->getWorldTransform();
+  checked_ = true;
 }
 
 void BulletBody::MoveTo(btDiscreteDynamicsWorld& world, const btTransform& pose) {

@@ -61,6 +61,8 @@ class BulletBody {
                                const btTransform& objectPose);
   void ApplyMode(const btDiscreteDynamicsWorld& world);
   void MoveTo(btDiscreteDynamicsWorld& world, const btTransform& pose);
+  bool SameAsLastCheck(const btTransform& target) const;
+  void NoteCheck(const btTransform& target);
 
   Rigidbody* rigidbody_;
   std::unique_ptr<btCompoundShape> compound_;
@@ -68,6 +70,9 @@ class BulletBody {
   btTransform local_ = btTransform::getIdentity();  // the body's frame in its object's space
   Mode mode_;
   Mat4 lastWorld_{0.0f};  // the Transform as we last left it
+  // A one-collider body's last check against its collider's pose: that pose and the body's then.
+  btTransform checkedTarget_, checkedPose_;
+  bool checked_ = false;
   bool inWorld_ = false;
 };
 

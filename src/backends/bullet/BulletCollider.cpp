@@ -17,15 +17,15 @@ constexpr float kMinHalfExtent = 0.005f;
 constexpr float kShapeTolerance = 1e-4f;
 
 // The shape's measures in world units: half extents, or radius (and cylinder length).
-Vec4 DimsOf(Collider::Shape shape, Vec4 params, Vec3 scale) {
+Vec4 DimsOf(Collider::Shape shape, Vec3 measures, Vec3 scale) {
   switch (shape) {
     case Collider::Shape::Box:
-      return Vec4(glm::max(glm::abs(Vec3(params) * scale) * 0.5f, Vec3(kMinHalfExtent)), 0.0f);
+      return Vec4(glm::max(glm::abs(measures * scale) * 0.5f, Vec3(kMinHalfExtent)), 0.0f);
     case Collider::Shape::Sphere:
-      return Vec4(std::abs(params.x) * std::max({scale.x, scale.y, scale.z}), 0.0f, 0.0f, 0.0f);
+      return Vec4(std::abs(measures.x) * std::max({scale.x, scale.y, scale.z}), 0.0f, 0.0f, 0.0f);
     case Collider::Shape::Capsule: {
-      float radius = std::abs(params.x) * std::max(scale.x, scale.z);
-      float height = std::abs(params.y) * scale.y;
+      float radius = std::abs(measures.x) * std::max(scale.x, scale.z);
+      float height = std::abs(measures.y) * scale.y;
       return Vec4(radius, std::max(0.0f, height - 2.0f * radius), 0.0f, 0.0f);
     }
   }
@@ -58,13 +58,13 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape shape, Vec4 dims) {
 BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired) {
   if (Unchanged()) return {};
   const Collider& c = *collider_;
-  const std::uint64_t version = c.transform().worldVersion();
-  Vec4 params = ParamsOf(c);
-  const Mat4 world = c.transform().localToWorld();
+  const std::uint64_t version = transform_->worldVersion();
+  const Vec3 measures = MeasuresOf(c);
+  const Mat4 world = transform_->localToWorld();
   Change change;
   change.pose = true;
   change.trigger = shape_ && c.isTrigger != trigger_;
-  Vec4 dims = DimsOf(kind_, params, ScaleOf(world));
+  Vec4 dims = DimsOf(kind_, measures, ScaleOf(world));
   if (!shape_ || !SameDims(dims, dims_)) {
     if (shape_) retired.push_back(std::move(shape_));
     shape_ = MakeShape(kind_, dims);
@@ -74,7 +74,7 @@ BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCol
   pose_ = PoseOf(world, c.center);
   version_ = version;
   center_ = c.center;
-  params_ = params;
+  measures_ = measures;
   trigger_ = c.isTrigger;
   return change;
 }

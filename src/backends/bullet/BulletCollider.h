@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,7 +19,8 @@ class BulletCollider {
     bool trigger = false;  // isTrigger flipped
   };
 
-  explicit BulletCollider(Collider& collider) : collider_(&collider), kind_(collider.shape()) {}
+  explicit BulletCollider(Collider& collider)
+      : collider_(&collider), transform_(&collider.transform()), kind_(collider.shape()) {}
 
   Collider* collider() const { return collider_; }
   // Unregistered: queries skip it and the next sync tears it down.
@@ -34,8 +34,8 @@ class BulletCollider {
   // the whole of what each of them costs a sync.
   bool Unchanged() const {
     const Collider& c = *collider_;
-    return shape_ && c.transform().worldVersion() == version_ && SameBits(c.center, center_) &&
-           SameBits(ParamsOf(c), params_) && c.isTrigger == trigger_;
+    return shape_ && transform_->worldVersion() == version_ && bullet::SameBits(c.center, center_) &&
+           c.isTrigger == trigger_ && SameMeasures(c);
   }
   btCollisionShape* shape() const { return shape_.get(); }
   std::unique_ptr<btCollisionShape> TakeShape() { return std::move(shape_); }
@@ -55,33 +55,45 @@ class BulletCollider {
   ObjectId receivers[2];
 
  private:
-  template <class T>
-  static bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-  }
-  // The measures the scene sets on the collider, by its kind.
-  Vec4 ParamsOf(const Collider& c) const {
+  // The measures the scene sets on the collider, by its kind: a box's size, a sphere's radius, a
+  // capsule's radius and height.
+  Vec3 MeasuresOf(const Collider& c) const {
     switch (kind_) {
       case Collider::Shape::Box:
-        return Vec4(static_cast<const BoxCollider&>(c).size, 0.0f);
+        return static_cast<const BoxCollider&>(c).size;
       case Collider::Shape::Sphere:
-        return Vec4(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f, 0.0f);
+        return Vec3(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f);
       case Collider::Shape::Capsule: {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        return Vec4(capsule.radius, capsule.height, 0.0f, 0.0f);
+        return Vec3(capsule.radius, capsule.height, 0.0f);
       }
     }
-    return Vec4(0.0f);
+    return Vec3(0.0f);
+  }
+  // MeasuresOf(c) == measures_ bit for bit, reading only the members the kind has.
+  bool SameMeasures(const Collider& c) const {
+    switch (kind_) {
+      case Collider::Shape::Box:
+        return bullet::SameBits(static_cast<const BoxCollider&>(c).size, measures_);
+      case Collider::Shape::Sphere:
+        return bullet::SameBits(static_cast<const SphereCollider&>(c).radius, measures_.x);
+      case Collider::Shape::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        return bullet::SameBits(capsule.radius, measures_.x) && bullet::SameBits(capsule.height, measures_.y);
+      }
+    }
+    return false;
   }
 
   Collider* collider_;
+  const Transform* transform_;  // a component never changes objects: read once
   Collider::Shape kind_;  // a collider's kind is its class: read once, not at every sync
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   btTransform pose_ = btTransform::getIdentity();
   std::uint64_t version_ = 0;  // of the Transform's world matrix last read
   Vec3 center_{0.0f};
-  Vec4 params_{0.0f};
+  Vec3 measures_{0.0f};
   Vec4 dims_{0.0f};
   bool trigger_ = false;
 };

@@ -109,9 +109,14 @@ void BulletSimulation::ForgetBody(int slot) {
 void BulletSimulation::Sync() {
   rayReach_.Clear();  // the broadphase may change below
   TearDownForgotten();
-  for (int slot = 0; slot < colliderSlots(); ++slot) {
-    const BulletCollider& entry = colliders_[static_cast<std::size_t>(slot)];
-    if (entry.collider() && !(entry.placed && !bodiesChanged_ && entry.Unchanged())) SyncCollider(slot);
+  // Syncing a collider neither adds nor drops one, nor changes which bodies there are: the
+  // entries stay where they are meanwhile, and so does the flag.
+  const BulletCollider* const entries = colliders_.data();
+  const int slots = colliderSlots();
+  const bool bodiesChanged = bodiesChanged_;
+  for (int slot = 0; slot < slots; ++slot) {
+    const BulletCollider& entry = entries[slot];
+    if (entry.collider() && !(entry.placed && !bodiesChanged && entry.Unchanged())) SyncCollider(slot);
   }
   bodiesChanged_ = false;
   for (int slot = 0; slot < bodySlots(); ++slot)

@@ -67,5 +67,63 @@ TEST_P(ColliderFollowWrite, MeetsTheBoxWhereTheWriteLeftIt) {
 INSTANTIATE_TEST_SUITE_P(Writes, ColliderFollowWrite, ::testing::ValuesIn(kWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The builders, open to the table below.
+class ColliderMeasures : public PhysicsFixture {
+ public:
+  using PhysicsFixture::Box;
+  using PhysicsFixture::Capsule;
+  using PhysicsFixture::Object;
+  using PhysicsFixture::Sphere;
+};
+
+// A collider's own measures, by its kind: a ray along z at height `rayHeight` meets a collider
+// standing 10 ahead at `before`, and after the change at `after` (-1: misses it).
+struct MeasureChange {
+  const char* name;
+  Collider* (*make)(ColliderMeasures& fixture, GameObject* object);
+  void (*apply)(Collider& collider);
+  float rayHeight;
+  float before, after;
+};
+
+const MeasureChange kMeasureChanges[] = {
+    {"BoxSize", [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Box(o, Vec3(1.0f)); },
+     [](Collider& c) { static_cast<BoxCollider&>(c).size.z = 3; }, 0.0f, 9.5f, 8.5f},
+    {"SphereRadius",
+     [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Sphere(o, 0.5f); },
+     [](Collider& c) { static_cast<SphereCollider&>(c).radius = 2; }, 0.0f, 9.5f, 8.0f},
+    {"CapsuleRadius",
+     [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Capsule(o, 0.5f, 2.0f); },
+     [](Collider& c) { static_cast<CapsuleCollider&>(c).radius = 1; }, 0.0f, 9.5f, 9.0f},
+    {"CapsuleHeight",
+     [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Capsule(o, 0.5f, 2.0f); },
+     [](Collider& c) { static_cast<CapsuleCollider&>(c).height = 4; }, 1.2f, -1.0f, 9.5f},
+};
+
+void PrintTo(const MeasureChange& m, std::ostream* os) { *os << m.name; }
+
+class ColliderMeasureChange : public ColliderMeasures, public ::testing::WithParamInterface<MeasureChange> {
+ protected:
+  float HitDistance() {
+    RaycastHit hit;
+    const Ray ray{Vec3(0, GetParam().rayHeight, 0), Vec3(0, 0, 1)};
+    return Physics::Raycast(ray, 100.0f, Physics::kAllLayers, hit) ? hit.distance : -1.0f;
+  }
+};
+
+// A change of any measure a kind has reaches the next cast, and the steps after it.
+TEST_P(ColliderMeasureChange, MeetsTheColliderAtItsNewMeasure) {
+  Collider* collider = GetParam().make(*this, Object("Measured", Vec3(0, 0, 10)));
+  Frames(2);
+  ASSERT_NEAR(HitDistance(), GetParam().before, 1e-4f);
+  GetParam().apply(*collider);
+  EXPECT_NEAR(HitDistance(), GetParam().after, 1e-4f) << "cast right after the change";
+  Frames(2);
+  EXPECT_NEAR(HitDistance(), GetParam().after, 1e-4f) << "after steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Measures, ColliderMeasureChange, ::testing::ValuesIn(kMeasureChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ch::test
