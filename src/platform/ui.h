@@ -51,6 +51,7 @@
 namespace ch {
 
 class Canvas;
+class CanvasScaler;
 class Graphic;
 class Selectable;
 struct PointerState;
@@ -141,9 +142,15 @@ class Canvas : public Component {
   void ReadFields(FieldReader& fields) override;
 
  private:
+  // The CanvasScaler on this object, or nullptr. Components are only ever added to an object, so
+  // the one found stands while their number does: every layout asks it several times a frame.
+  const CanvasScaler* scaler() const;
+
   long creationOrder_;
   mutable const Canvas* root_ = nullptr;
   mutable std::uint64_t rootSeen_ = 0;  // the hierarchy version root_ was found in
+  mutable const CanvasScaler* scaler_ = nullptr;
+  mutable std::size_t scalerSeen_ = 0;  // the number of components scaler_ was found among
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width

@@ -34,8 +34,17 @@ const Canvas* Canvas::rootCanvas() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
   if (root->renderMode == Mode::WorldSpace) return 1.0f;
-  const auto* scaler = root->GetComponent<CanvasScaler>();
+  const CanvasScaler* scaler = root->scaler();
   return scaler ? scaler->ScaleFactor(Screen::width(), Screen::height()) : 1.0f;
+}
+
+const CanvasScaler* Canvas::scaler() const {
+  const std::size_t components = gameObject().components().size();
+  if (scalerSeen_ != components) {
+    scaler_ = GetComponent<CanvasScaler>();
+    scalerSeen_ = components;
+  }
+  return scaler_;
 }
 
 Vec2 Canvas::size() const {
