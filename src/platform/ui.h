@@ -82,8 +82,9 @@ class RectTransform final : public Component {
   // rectangle given in the parent's own space.
   Rect RectIn(const Rect& parentRect) const;
   Vec2 LocalPositionIn(const Rect& parentRect) const;
-  // Folds a move of the Transform into the offsets and writes the local x, y for that parent.
-  void Sync(const Rect& parentRect);
+  // Folds a move of the Transform into the offsets and writes the local x, y for that parent;
+  // returns RectIn(parentRect).
+  Rect Sync(const Rect& parentRect);
   // The components on this object that the pointer and the layout look for, or nullptr.
   Graphic* graphic() const;
   Selectable* selectable() const;
@@ -97,8 +98,22 @@ class RectTransform final : public Component {
   void WriteLocalPosition(const Rect& parentRect);
   void RefreshParts() const;
 
+  // What the layout last worked out from: the parent's rectangle, the element's own fields and
+  // the move left after folding; and what it got. The layout runs every frame over elements that
+  // mostly stand still, and the same inputs give the same results.
+  struct Laid {
+    Rect parentRect;
+    Vec2 anchorMin, anchorMax, pivot, offsetMin, offsetMax, pendingMove;
+    bool operator==(const Laid&) const;
+  };
+  Laid Inputs(const Rect& parentRect) const;
+
   bool synced_ = false;
   Vec2 written_{0.0f};  // the local x, y the layout last wrote
+  bool laid_ = false;
+  Laid laidFrom_{};
+  Vec2 laidPosition_{0.0f};
+  Rect laidRect_{};
   mutable std::size_t partsSeen_ = 0;
   mutable Graphic* graphic_ = nullptr;
   mutable Selectable* selectable_ = nullptr;

@@ -51,8 +51,7 @@ void RectLayout::SyncChildren(const GameObject& parent, const Rect& parentRect) 
       SyncChildren(child, parentRect);
       continue;
     }
-    rect->Sync(parentRect);
-    SyncChildren(child, rect->RectIn(parentRect));
+    SyncChildren(child, rect->Sync(parentRect));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RectLayout.h"
 
+#include <cstring>
+
 namespace ch {
 
 CH_REGISTER_COMPONENT(RectTransform);
@@ -47,10 +49,28 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::canvasRect() const { return RectLayout::PlaceOf(gameObject()).canvasRect(); }
 
-void RectTransform::Sync(const Rect& parentRect) {
+Rect RectTransform::Sync(const Rect& parentRect) {
   FoldMove();
-  WriteLocalPosition(parentRect);
+  const Laid inputs = Inputs(parentRect);
+  if (!laid_ || !(inputs == laidFrom_)) {
+    laidPosition_ = LocalPositionIn(parentRect);
+    laidRect_ = RectIn(parentRect);
+    laidFrom_ = inputs;
+    laid_ = true;
+  }
+  transform().localPosition.x = laidPosition_.x;
+  transform().localPosition.y = laidPosition_.y;
+  written_ = laidPosition_;
+  synced_ = true;
+  return laidRect_;
 }
+
+RectTransform::Laid RectTransform::Inputs(const Rect& parentRect) const {
+  return Laid{parentRect, anchorMin, anchorMax, pivot, offsetMin, offsetMax, PendingMove()};
+}
+
+// Bit for bit: equal bits give equal results, where -0 or NaN could pass for another value.
+bool RectTransform::Laid::operator==(const Laid& other) const { return std::memcmp(this, &other, sizeof(Laid)) == 0; }
 
 void RectTransform::FoldMove() {
   Vec2 move = PendingMove();

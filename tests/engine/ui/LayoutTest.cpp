@@ -154,6 +154,54 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 25}, {0, 50}, {0, 0}, {0, 25}, {1080, 1870}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A panel inset from the canvas edges and a marker pinned to the panel's upper right corner, laid
+// out once; then one thing the layout reads changes.
+struct LayoutChange {
+  const char* name;
+  std::function<void(Canvas& canvas, RectTransform& panel, RectTransform& marker)> apply;
+  Vec2 markerAt;  // the marker's local x, y after the next frame
+};
+
+void PrintTo(const LayoutChange& change, std::ostream* os) { *os << change.name; }
+
+class LayoutChangeTest : public UiFixture, public ::testing::WithParamInterface<LayoutChange> {};
+
+// Each frame's layout starts from what it reads now: a change of any of it moves the element in
+// the frame that follows, as a first layout would have placed it.
+TEST_P(LayoutChangeTest, MovesTheElementAtTheNextFrame) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* panel = runtime->CreateObject("Panel", &canvas->transform());
+  RectTransform* panelRect = Place(*panel, {0, 0}, {1, 1}, {100, 200}, {-100, -200});
+  GameObject* marker = runtime->CreateObject("Marker", &panel->transform());
+  RectTransform* markerRect = Place(*marker, {1, 1}, {1, 1}, {-20, -20}, {20, 20});
+  Frame();
+  ExpectVec(Vec2(marker->transform().localPosition), {440, 760});
+  GetParam().apply(*canvas, *panelRect, *markerRect);
+  Frame();
+  ExpectVec(Vec2(marker->transform().localPosition), GetParam().markerAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutChangeTest,
+    ::testing::Values(
+        LayoutChange{"screen_resized", [](Canvas&, RectTransform&, RectTransform&) { Screen::Set(1080, 2340); },
+                     {440, 970}},
+        LayoutChange{"parent_anchor_moved", [](Canvas&, RectTransform& p, RectTransform&) { p.anchorMax = {0.5f, 1}; },
+                     {170, 760}},
+        LayoutChange{"parent_offset_moved", [](Canvas&, RectTransform& p, RectTransform&) { p.offsetMax = {-100, -400}; },
+                     {440, 660}},
+        LayoutChange{"own_pivot_moved", [](Canvas&, RectTransform&, RectTransform& m) { m.pivot = {0, 0}; }, {420, 740}},
+        LayoutChange{"own_anchor_moved", [](Canvas&, RectTransform&, RectTransform& m) { m.anchorMin = {0, 0}; },
+                     {0, 0}},
+        LayoutChange{"own_offset_moved", [](Canvas&, RectTransform&, RectTransform& m) { m.offsetMin = {-60, -20}; },
+                     {420, 760}},
+        LayoutChange{"tweened", [](Canvas&, RectTransform&, RectTransform& m) { m.transform().localPosition.x += 5; },
+                     {445, 760}},
+        LayoutChange{"moved_to_the_canvas",
+                     [](Canvas& c, RectTransform&, RectTransform& m) { m.transform().SetParent(&c.transform(), false); },
+                     {540, 960}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using LayoutTest = UiFixture;
 
 TEST_F(LayoutTest, LocalPositionIsRelativeToTheParentsPivot) {
