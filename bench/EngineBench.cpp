@@ -12,7 +12,11 @@ namespace {
 
 class Spinner : public Component {
  public:
-  void Update() override { transform().localPosition.x += Time::deltaTime(); }
+  void Update() override {
+    Vec3 p = transform().localPosition();
+    p.x += Time::deltaTime();
+    transform().SetLocalPosition(p);
+  }
 };
 
 // Frames of a runtime with `objects` objects that each update; reports heap allocations per frame.

@@ -22,7 +22,7 @@ constexpr float kRoomCenters[4] = {-15, -5, 5, 15};
 template <class T>
 T* AddBox(Runtime& runtime, Vec3 center, Vec3 size) {
   GameObject* object = runtime.CreateObject("Box");
-  object->transform().localPosition = center;
+  object->transform().SetLocalPosition(center);
   T* box = object->AddComponent<T>();
   box->size = size;
   return box;
@@ -68,7 +68,7 @@ void BM_CrowdUpdate10(benchmark::State& state) {
   std::vector<int> legs(10, 0);
   for (int i = 0; i < 10; ++i) {
     GameObject* crew = runtime.CreateObject("Crew");
-    crew->transform().localPosition = Room(i);
+    crew->transform().SetLocalPosition(Room(i));
     agents.push_back(crew->AddComponent<NavMeshAgent>());
     agents.back()->speed = 3.0f;
     agents.back()->stoppingDistance = 0.3f;

@@ -33,7 +33,7 @@ class ContactCounter : public Component {
 
 GameObject* Place(Runtime& runtime, const char* name, Vec3 position, GameObject* parent = nullptr) {
   GameObject* o = runtime.CreateObject(name, parent ? &parent->transform() : nullptr);
-  o->transform().localPosition = position;
+  o->transform().SetLocalPosition(position);
   return o;
 }
 
@@ -125,7 +125,7 @@ void Walk(Level& level, long step) {
   for (int i = 0; i < kCrewmates; ++i) {
     float angle = t * 0.3f + float(i) * 0.628f;
     float radius = 4.0f + float(i % 4) * 4.0f;
-    level.crewmates[i]->transform().localPosition = Vec3(radius * std::cos(angle), kFloorY, radius * std::sin(angle));
+    level.crewmates[i]->transform().SetLocalPosition(Vec3(radius * std::cos(angle), kFloorY, radius * std::sin(angle)));
   }
   Vec3 goal(14.0f * std::cos(t * 0.25f), kFloorY, 14.0f * std::sin(t * 0.25f));
   Vec3 toGoal = goal - level.player->transform().position();

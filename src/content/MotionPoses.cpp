@@ -3,13 +3,13 @@
 namespace ch {
 
 void MotionPoses::Set(GameObject& object, const Mat4& offset) {
-  object.transform().motionOffset = offset;
+  object.transform().SetMotionOffset(offset);
   posed_.push_back(IdOf(&object));
 }
 
 void MotionPoses::Clear() {
   for (ObjectId id : posed_)
-    if (GameObject* object = LookupObject(id)) object->transform().motionOffset = Mat4(1.0f);
+    if (GameObject* object = LookupObject(id)) object->transform().SetMotionOffset(Mat4(1.0f));
   posed_.clear();
 }
 

@@ -83,7 +83,7 @@ void PropMotion::Door(Animator& animator, MotionState& s, float dt, MotionPoses&
     GameObject& child = t.GetChild(i)->gameObject();
     const Renderer* r = RendererOn(child);
     if (!r || r->mesh != "door_panel") continue;
-    float side = child.transform().localPosition.x < 0 ? -1.0f : 1.0f;
+    float side = child.transform().localPosition().x < 0 ? -1.0f : 1.0f;
     poses.Set(child, glm::translate(Mat4(1.0f), Vec3(side * slide, 0, 0)));
   }
 }

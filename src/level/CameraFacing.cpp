@@ -15,7 +15,7 @@ void CameraFacing::Apply(std::initializer_list<Transform*> panels) {
   const Transform* turned = nullptr;
   for (Transform* panel : panels) {
     if (turned && panel->parent() == turned->parent()) {
-      panel->localRotation = turned->localRotation;
+      panel->SetLocalRotation(turned->localRotation());
       continue;
     }
     panel->SetRotation(facing);

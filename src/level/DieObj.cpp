@@ -37,7 +37,7 @@ void DieObj::Active(Color c) {
   gameObject().SetActive(true);
   Invoke("HideBodyObject", kWholeModelSeconds);
   Transform& pool = blood->transform();
-  Tween::Scale(pool, pool.localScale * kBloodGrowth, kBloodSeconds);
+  Tween::Scale(pool, pool.localScale() * kBloodGrowth, kBloodSeconds);
 }
 
 void DieObj::HideBodyObject() {

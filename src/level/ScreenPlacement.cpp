@@ -58,7 +58,7 @@ void ScreenPlacement::PointAt(Vec2 ownerHead, bool moved) {
   const Vec2 direction = glm::normalize(towards);
   const float edge = (buttonSize + arrow->sizeDelta().x) * 0.5f;
   arrow->SetAnchoredPosition(direction * edge);
-  arrow->transform().localRotation = glm::angleAxis(std::atan2(direction.y, direction.x), Vec3(0, 0, 1));
+  arrow->transform().SetLocalRotation(glm::angleAxis(std::atan2(direction.y, direction.x), Vec3(0, 0, 1)));
 }
 
 }  // namespace ch

@@ -65,7 +65,7 @@ void VentArrows::Aim() {
     const Vec2 direction(std::cos(angles_[i]), std::sin(angles_[i]));
     arrows[i]->SetSizeDelta(Vec2(arrowSize));
     arrows[i]->SetAnchoredPosition(direction * radius);
-    arrows[i]->transform().localRotation = glm::angleAxis(angles_[i], Vec3(0, 0, 1));
+    arrows[i]->transform().SetLocalRotation(glm::angleAxis(angles_[i], Vec3(0, 0, 1)));
   }
 }
 

@@ -136,7 +136,7 @@ void WorldButtonLayout::Hang(const Camera& camera, const Slot& slot, float pixel
   const float worldSize = panel.buttonSize * (canvas ? canvas->worldScale : 0.01f);
   const Transform* parent = place.parent();
   const float parentScale = parent ? parent->lossyScale().x : 1.0f;
-  place.localScale = Vec3(pixels * unitsPerPixel / worldSize / parentScale);
+  place.SetLocalScale(Vec3(pixels * unitsPerPixel / worldSize / parentScale));
   const float size = pixels;
   panel.Place(Rect{slot.centre.x - size * 0.5f, slot.centre.y - size * 0.5f, size, size}, slot.head,
               Magnitude(slot.centre - slot.wanted) > 1.0f);

@@ -96,6 +96,8 @@ class RectTransform final : public Component {
   void SetOffsets(Vec2 anchored, Vec2 size);
   void FoldMove();
   void WriteLocalPosition(const Rect& parentRect);
+  // Writes x and y of the local position, keeping z, and notes what was written.
+  void PlaceAt(Vec2 p);
   void RefreshParts() const;
 
   // What the layout last worked out from: the parent's rectangle, the element's own fields and

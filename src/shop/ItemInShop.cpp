@@ -139,7 +139,7 @@ void ItemInShop::OnWatchAdsDone() {
 void ItemInShop::RefusePrice() {
   Transform& price = txtPrice->transform();
   if (!Tween::IsActive(shake_)) {
-    shake_ = Tween::MoveLocalX(price, price.localPosition.x + kShakeOffset, kShakeStepSeconds)
+    shake_ = Tween::MoveLocalX(price, price.localPosition().x + kShakeOffset, kShakeStepSeconds)
                  .SetLoops(kShakeSteps, LoopType::Yoyo)
                  .id();
   }
@@ -149,7 +149,7 @@ void ItemInShop::RefusePrice() {
 void ItemInShop::Celebrate(bool unlocked) {
   Transform& tile = transform();
   if (!Tween::IsActive(pop_)) {
-    const Vec3 size = tile.localScale;
+    const Vec3 size = tile.localScale();
     pop_ = Tween::Scale(tile, size * kPopScale, kPopSeconds).SetLoops(2, LoopType::Yoyo).id();
   }
   if (unlocked) ShowNote("unlocked");

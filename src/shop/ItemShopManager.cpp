@@ -56,7 +56,7 @@ bool ItemShopManager::AddTile(const std::shared_ptr<ItemData>& record, TypeItem 
     Log::Error("shop: the tile template '", itemTemplate->name, "' has no ItemInShop on its root; no tiles are shown");
     return false;
   }
-  copy->transform().localScale = Vec3(1.0f);
+  copy->transform().SetLocalScale(Vec3(1.0f));
   tile->SetState(record, type);
   return true;
 }

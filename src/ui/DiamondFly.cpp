@@ -28,7 +28,7 @@ void DiamondFly::ReadFields(FieldReader& fields) {
 void DiamondFly::OnEnable() {
   ScatterStart();
   timeStart = Random::Range(kShortestDelay, timeStart);
-  const Vec3 start = transform().localPosition;
+  const Vec3 start = transform().localPosition();
   const std::array<Vec3, 2> path{BendPoint(start), des};
   Tween::LocalPath(transform(), path, kFlightSeconds, PathMode::SideView2D, kPathSamples)
       .SetDelay(timeStart)

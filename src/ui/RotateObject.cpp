@@ -6,7 +6,7 @@ CH_REGISTER_COMPONENT(RotateObject);
 
 void RotateObject::Update() {
   const Quat turn = glm::angleAxis(Radians(speed * Time::deltaTime()), Vec3(0, 0, 1));
-  transform().localRotation = glm::normalize(transform().localRotation * turn);
+  transform().SetLocalRotation(glm::normalize(transform().localRotation() * turn));
 }
 
 }  // namespace ch

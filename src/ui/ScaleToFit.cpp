@@ -34,7 +34,7 @@ void ScaleToFit::Fit() {
   if (size.width <= 0 || size.height <= 0) return;
   const float k = std::min({1.0f, (room.width - 2 * margin) / size.width, (room.height - 2 * margin) / size.height});
   const float scale = std::max(k, 0.01f);
-  if (transform().localScale.x != scale) transform().localScale = Vec3(scale, scale, 1.0f);
+  if (transform().localScale().x != scale) transform().SetLocalScale(Vec3(scale, scale, 1.0f));
 }
 
 }  // namespace ch

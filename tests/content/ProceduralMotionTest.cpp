@@ -30,7 +30,7 @@ class ProceduralMotionTest : public ::testing::Test {
   }
   GameObject* Panel(GameObject* door, const char* name, float x) {
     GameObject* panel = runtime->CreateObject(name, &door->transform());
-    panel->transform().localPosition = Vec3(x, 0, 0);
+    panel->transform().SetLocalPosition(Vec3(x, 0, 0));
     panel->AddComponent<Renderer>()->mesh = "door_panel";
     panel->AddComponent<BoxCollider>();
     return panel;
@@ -39,7 +39,7 @@ class ProceduralMotionTest : public ::testing::Test {
   void Play(float seconds) {
     for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) motion->Advance(1.0f / 60.0f);
   }
-  static const Mat4& Pose(const GameObject* object) { return object->transform().motionOffset; }
+  static const Mat4& Pose(const GameObject* object) { return object->transform().motionOffset(); }
   static Vec3 Offset(const GameObject* object) { return Vec3(Pose(object)[3]); }
   static Vec3 Scale(const GameObject* object) {
     const Mat4& pose = Pose(object);
@@ -61,7 +61,7 @@ TEST_F(ProceduralMotionTest, DoorPanelsSlideApartOnOpenAndBackOnClose) {
   Play(0.5f);
   EXPECT_LT(Offset(left).x, -0.8f);
   EXPECT_GT(Offset(right).x, 0.8f);
-  EXPECT_EQ(door->transform().GetChild(0)->localPosition, Vec3(-0.5f, 0, 0)) << "gameplay transforms stay put";
+  EXPECT_EQ(door->transform().GetChild(0)->localPosition(), Vec3(-0.5f, 0, 0)) << "gameplay transforms stay put";
   animator->SetTrigger("Close");
   Play(0.5f);
   EXPECT_NEAR(Offset(right).x, 0.0f, 1e-4f);

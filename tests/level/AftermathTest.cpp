@@ -11,7 +11,7 @@ namespace {
 TEST_F(LevelFixture, ABodyShownTwiceIsColouredAgainAndItsBloodGrowsAgain) {
   DieObj* body = SpawnWith<DieObj>("body", Vec3(1, kFloor, 1));
   body->gameObject().SetActive(false);
-  const Vec3 pool = body->blood->transform().localScale;
+  const Vec3 pool = body->blood->transform().localScale();
   const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
   body->Active(red);
   EXPECT_TRUE(body->gameObject().activeSelf());
@@ -25,11 +25,11 @@ TEST_F(LevelFixture, ABodyShownTwiceIsColouredAgainAndItsBloodGrowsAgain) {
   EXPECT_TRUE(body->bodyRender_1->gameObject().activeSelf());
   EXPECT_TRUE(body->backPack->gameObject().activeSelf());
   Seconds(0.8f);
-  EXPECT_LT(Distance(body->blood->transform().localScale, pool * 1.3f), 1e-4f);
+  EXPECT_LT(Distance(body->blood->transform().localScale(), pool * 1.3f), 1e-4f);
   body->Active(blue);
   EXPECT_EQ(body->bodyRender_1->sharedMaterial()->GetColor("_Color"), blue);
   Seconds(1.05f);
-  EXPECT_LT(Distance(body->blood->transform().localScale, pool * 1.69f), 1e-4f);
+  EXPECT_LT(Distance(body->blood->transform().localScale(), pool * 1.69f), 1e-4f);
   EXPECT_EQ(AssetStore::Get().Find<Material>("crew_color")->GetColor("_Color"), Color::White());
 }
 
@@ -112,7 +112,7 @@ TEST_F(LevelFixture, TheEjectedCharacterSpinsSlidesAndTheCameraDrifts) {
   Frames(1);
   EXPECT_GT(Magnitude(eject->mRigidbody->angularVelocity()), 0.0f);
   Seconds(3.0f);
-  EXPECT_NEAR(eject->transform().localPosition.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(eject->transform().localPosition().x, 0.0f, 1e-3f);
   EXPECT_NEAR(camera.position().x - startX, 0.8f * (3.0f + kFrame), 0.02f);
 }
 

@@ -37,7 +37,7 @@ TEST_F(CameraFacingPanels, TurnedTogetherOrAloneThePanelsLookTheCameraWay) {
       GameObject* parents[3];
       for (int p = 0; p < 3; ++p) {
         parents[p] = runtime->CreateObject("Owner");
-        parents[p]->transform().localRotation = c.parentRotations[p];
+        parents[p]->transform().SetLocalRotation(c.parentRotations[p]);
       }
       for (int i = 0; i < 3; ++i) {
         Transform* parent = c.parentOf[i] < 0 ? nullptr : &parents[c.parentOf[i]]->transform();
@@ -47,7 +47,7 @@ TEST_F(CameraFacingPanels, TurnedTogetherOrAloneThePanelsLookTheCameraWay) {
     CameraFacing::Apply({together[0], together[1], together[2]});
     for (Transform* panel : alone) CameraFacing::Apply(*panel);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(SameBits(together[i]->localRotation, alone[i]->localRotation)) << "panel " << i;
+      EXPECT_TRUE(SameBits(together[i]->localRotation(), alone[i]->localRotation())) << "panel " << i;
       const Quat world = together[i]->rotation();
       EXPECT_NEAR(std::abs(glm::dot(world, cameraRotation)), 1.0f, 1e-5f) << "panel " << i;
     }

@@ -71,7 +71,7 @@ TEST_F(CrewmateFixture, AtItsSpotItStartsNoSecondTask) {
 
 TEST_F(CrewmateFixture, StoppingShortOfItsSpotItDoesNotWork) {
   TaskObject* spot = SpawnSpot(Vec3(6, 0, 0), 1.0f, 0.5f);
-  Spawn("wall", Vec3(6, kFloor + 0.65f, 0))->transform().localScale = Vec3(3, 1.3f, 3);
+  Spawn("wall", Vec3(6, kFloor + 0.65f, 0))->transform().SetLocalScale(Vec3(3, 1.3f, 3));
   Crewmate* crewmate = SpawnCrewmate(Vec3(-2, kFloor, 0), {spot});
   Begin();
   Seconds(6.0f);

@@ -35,7 +35,7 @@ class LevelFixture : public ::testing::Test, public LevelHarness {
     GameObject* root = runtime->Instantiate(*AssetStore::Get().Find<ObjectTemplate>(name),
                                             parent ? &parent->transform() : nullptr);
     EXPECT_NE(root, nullptr) << "template " << name;
-    root->transform().localPosition = position;
+    root->transform().SetLocalPosition(position);
     return root;
   }
   template <class T>
@@ -44,7 +44,7 @@ class LevelFixture : public ::testing::Test, public LevelHarness {
   }
   // A floor with its top at the floor height, `width` by `depth` around (x, z).
   void SpawnFloor(float x, float z, float width, float depth) {
-    Spawn("floor", Vec3(x, kFloor - 0.5f, z))->transform().localScale = Vec3(width, 1.0f, depth);
+    Spawn("floor", Vec3(x, kFloor - 0.5f, z))->transform().SetLocalScale(Vec3(width, 1.0f, depth));
   }
   // The level's books; its Start sets the state to Start and the listener from "Mute".
   LevelManager* AddLevel(int number, int crewmates = 1, std::vector<Color> pool = {{0, 0, 1, 1}, {0, 1, 0, 1}}) {
@@ -58,8 +58,8 @@ class LevelFixture : public ::testing::Test, public LevelHarness {
   Camera* AddCamera(Vec3 position, Quat rotation = Identity()) {
     GameObject* object = runtime->CreateObject("Main Camera");
     object->tag = "MainCamera";
-    object->transform().localPosition = position;
-    object->transform().localRotation = rotation;
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalRotation(rotation);
     object->AddComponent<AudioListener>();
     return object->AddComponent<Camera>();
   }

@@ -14,7 +14,7 @@ class OcclusionFadeTest : public LevelFixture {
     LevelFixture::SetUp();
     player = SpawnRoom();
     wall = Spawn("wall", Vec3(0, kFloor + 0.65f, -1.0f))->GetComponent<Renderer>();
-    wall->transform().localScale = Vec3(4.0f, 1.3f, 0.3f);
+    wall->transform().SetLocalScale(Vec3(4.0f, 1.3f, 0.3f));
     fade = Camera::main()->GetComponent<OcclusionFade>();
     Built();
     Frames(2);

@@ -158,7 +158,7 @@ TEST_F(PlayerFixture, TheKillAfterASecondTapLandsOnTheStruckCrewmate) {
 // the navigation mesh and never crosses it.
 TEST_F(PlayerFixture, AnApproachAroundAWallReachesTheTargetWithoutCrossingIt) {
   Begin();
-  Spawn("wall", Vec3(1.5f, kFloor + 0.65f, 0))->transform().localScale = Vec3(0.3f, 1.3f, 6.0f);
+  Spawn("wall", Vec3(1.5f, kFloor + 0.65f, 0))->transform().SetLocalScale(Vec3(0.3f, 1.3f, 6.0f));
   Crewmate* crewmate = StandingCrewmate(Vec3(3.5f, 0, 0));
   Built();
   Frames(1);
@@ -182,10 +182,10 @@ TEST_F(PlayerFixture, AnApproachAroundAWallReachesTheTargetWithoutCrossingIt) {
 // blocked mark over the player, and nobody dies.
 TEST_F(PlayerFixture, AClosedDoorStopsTheApproachWithTheBlockedMark) {
   Begin();
-  Spawn("wall", Vec3(2, kFloor + 0.65f, -11))->transform().localScale = Vec3(0.3f, 1.3f, 20);
-  Spawn("wall", Vec3(2, kFloor + 0.65f, 11))->transform().localScale = Vec3(0.3f, 1.3f, 20);
+  Spawn("wall", Vec3(2, kFloor + 0.65f, -11))->transform().SetLocalScale(Vec3(0.3f, 1.3f, 20));
+  Spawn("wall", Vec3(2, kFloor + 0.65f, 11))->transform().SetLocalScale(Vec3(0.3f, 1.3f, 20));
   Door* door = SpawnWith<Door>("door", Vec3(2, kFloor, 0));
-  door->transform().localRotation = Euler(0, 90, 0);
+  door->transform().SetLocalRotation(Euler(0, 90, 0));
   door->isOpen = false;
   door->CloseDoor();
   Crewmate* crewmate = StandingCrewmate(Vec3(4.0f, 0, 0));

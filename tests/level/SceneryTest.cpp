@@ -12,7 +12,7 @@ class CameraFixture : public LevelFixture {
  protected:
   CameraControl* Follow(float height, float distance, float angle) {
     target = runtime->CreateObject("Target");
-    target->transform().localPosition = Vec3(2, 0, 5);
+    target->transform().SetLocalPosition(Vec3(2, 0, 5));
     Camera* camera = AddCamera(Vec3(0.0f));
     auto* follow = camera->gameObject().AddComponent<CameraControl>();
     follow->target = target;
@@ -56,7 +56,7 @@ TEST_F(CameraFixture, AfterTheEndTheCameraNoLongerFollows) {
   CameraControl* follow = Follow(4.5f, 6.64f, 31.5f);
   Frames(1);
   game->gameState = GameState::GameOver;
-  target->transform().localPosition = Vec3(8, 0, 9);
+  target->transform().SetLocalPosition(Vec3(8, 0, 9));
   Frames(5);
   EXPECT_LT(Distance(follow->transform().position(), Vec3(2, 4.5f, -1.64f)), 1e-4f);
 }
@@ -66,7 +66,7 @@ TEST_F(CameraFixture, TheReporterPullsTheCameraOverInAThirdOfASecond) {
   game->gameState = GameState::GameOver;
   Frames(1);
   GameObject* reporter = runtime->CreateObject("Reporter");
-  reporter->transform().localPosition = Vec3(-4, 0, 1);
+  reporter->transform().SetLocalPosition(Vec3(-4, 0, 1));
   follow->MoveCamToReporter(*reporter);
   EXPECT_LT(Distance(follow->transform().forward(), Tilted(20.0f)), 1e-4f) << "the tilt changes at once";
   Seconds(0.15f);
@@ -86,7 +86,7 @@ class PetFixture : public LevelFixture {
   }
   Pet* AddPet(Vec3 at, bool following = true) {
     GameObject* object = runtime->CreateObject("Pet", &player->transform());
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     object->AddComponent<Animator>();
     auto* pet = object->AddComponent<Pet>();
     pet->mAnimator = object->GetComponent<Animator>();
@@ -108,7 +108,7 @@ TEST_F(PetFixture, APetLeavesThePlayerAndTrotsAfterIt) {
 
 TEST_F(PetFixture, APetWithinReachOnlyTurns) {
   Pet* pet = AddPet(Vec3(0.2f, 0, 0.1f));
-  pet->transform().localRotation = Euler(0, 90, 0);
+  pet->transform().SetLocalRotation(Euler(0, 90, 0));
   Frames(1);
   const Vec3 at = pet->transform().position();
   Seconds(0.5f);
@@ -142,15 +142,15 @@ TEST_F(PetFixture, APetWithoutAPlayerDoesNothing) {
 
 TEST_F(LevelFixture, GridScanBobsDownAndUpForEver) {
   GameObject* scenery = runtime->CreateObject("Scanner");
-  scenery->transform().localPosition = Vec3(3, 1, 0);
+  scenery->transform().SetLocalPosition(Vec3(3, 1, 0));
   scenery->AddComponent<GridScan>();
   Frames(1);
   Seconds(2.0f);
-  EXPECT_NEAR(scenery->transform().localPosition.y, 0.2f, 0.02f);
+  EXPECT_NEAR(scenery->transform().localPosition().y, 0.2f, 0.02f);
   Seconds(2.0f);
-  EXPECT_NEAR(scenery->transform().localPosition.y, 1.0f, 0.02f);
+  EXPECT_NEAR(scenery->transform().localPosition().y, 1.0f, 0.02f);
   Seconds(2.0f);
-  EXPECT_NEAR(scenery->transform().localPosition.y, 0.2f, 0.02f);
+  EXPECT_NEAR(scenery->transform().localPosition().y, 0.2f, 0.02f);
 }
 
 }  // namespace

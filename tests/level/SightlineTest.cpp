@@ -56,7 +56,7 @@ class SightlineCover : public SightlineRoom, public ::testing::WithParamInterfac
   }
   Renderer* Wall(float left, float right, float top, float z) {
     GameObject* wall = Spawn("wall", Vec3((left + right) / 2, (kFloor + top) / 2, z));
-    wall->transform().localScale = Vec3(right - left, top - kFloor, 2 * kThin);
+    wall->transform().SetLocalScale(Vec3(right - left, top - kFloor, 2 * kThin));
     return wall->GetComponent<Renderer>();
   }
   bool Hidden() const { return Sightline::Hidden(*Camera::main(), player->transform().position()); }
@@ -118,7 +118,7 @@ class SightlineBlockers : public SightlineRoom, public ::testing::WithParamInter
 TEST_P(SightlineBlockers, AreTheOnesCastAfterCastWouldMeet) {
   for (const Slab& slab : GetParam().walls) {
     GameObject* wall = Spawn("wall", Vec3(0, kFloor + 1.5f, (slab.nearZ + slab.farZ) / 2));
-    wall->transform().localScale = Vec3(6, 3, slab.farZ - slab.nearZ);
+    wall->transform().SetLocalScale(Vec3(6, 3, slab.farZ - slab.nearZ));
   }
   Frames(1);
   const Camera& camera = *Camera::main();

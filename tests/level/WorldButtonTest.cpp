@@ -134,7 +134,7 @@ TEST_P(TapReach, TheRayReachesAHundredUnitsAndTestsTheTag) {
   GameObject* object = runtime->CreateObject("Button");
   object->tag = c.tag;
   object->layer = 5;
-  object->transform().localPosition = Vec3(0, 0, c.distance);
+  object->transform().SetLocalPosition(Vec3(0, 0, c.distance));
   object->AddComponent<BoxCollider>()->size = Vec3(40, 40, 0.1f);
   object->GetComponent<BoxCollider>()->isTrigger = true;
   auto* button = object->AddComponent<ButtonKill>();
@@ -192,7 +192,7 @@ TEST_P(ClosedDoor, BlocksThePlayerOnlyWhileClosed) {
   const bool closed = GetParam();
   Begin();
   Door* door = SpawnWith<Door>("door", Vec3(4, kFloor, 0));
-  door->transform().localRotation = Euler(0, 90, 0);
+  door->transform().SetLocalRotation(Euler(0, 90, 0));
   Play();
   if (closed) {
     door->isOpen = false;
@@ -210,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClosedDoor, ::testing::Values(true, false),
 TEST_F(LevelFixture, AClosedDoorHoldsTheCrewUntilItOpens) {
   SpawnFloor(0, 0, 20, 10);
   AddLevel(1);
-  Spawn("wall", Vec3(0, kFloor + 0.65f, -3))->transform().localScale = Vec3(0.3f, 1.3f, 4);
-  Spawn("wall", Vec3(0, kFloor + 0.65f, 3))->transform().localScale = Vec3(0.3f, 1.3f, 4);
+  Spawn("wall", Vec3(0, kFloor + 0.65f, -3))->transform().SetLocalScale(Vec3(0.3f, 1.3f, 4));
+  Spawn("wall", Vec3(0, kFloor + 0.65f, 3))->transform().SetLocalScale(Vec3(0.3f, 1.3f, 4));
   Door* door = SpawnWith<Door>("door", Vec3(0, kFloor, 0));
-  door->transform().localRotation = Euler(0, 90, 0);
+  door->transform().SetLocalRotation(Euler(0, 90, 0));
   door->isOpen = false;
   door->CloseDoor();
   TaskObject* spot = SpawnSpot(Vec3(5, 0, 0), 1.0f, 0.1f);

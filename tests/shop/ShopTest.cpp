@@ -58,7 +58,7 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   OpenShop();
   const std::size_t writesBefore = prefs.log().size();
   ItemInShop& beanie = Tile("Beanie");
-  const Vec3 priceAt = beanie.txtPrice->transform().localPosition;
+  const Vec3 priceAt = beanie.txtPrice->transform().localPosition();
   Tap(beanie, "BuyGroup/BuyButton");
   EXPECT_EQ(beanie.item->unlocked, GetParam().bought);
   EXPECT_EQ(Shows(beanie.useGroup), GetParam().bought);
@@ -79,7 +79,7 @@ TEST_P(BuyTest, MoneyBuysTheItemOnlyWhenItReachesThePrice) {
   }
   Seconds(2.0f);
   EXPECT_FALSE(Shows(beanie.note));
-  EXPECT_NEAR(beanie.txtPrice->transform().localPosition.x, priceAt.x, 0.01f);
+  EXPECT_NEAR(beanie.txtPrice->transform().localPosition().x, priceAt.x, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, BuyTest,

@@ -84,7 +84,7 @@ TEST_F(EffectsTest, ABurstWithoutAUiManagerFliesAndReportsToNobody) {
   EXPECT_EQ(LandAll(*effect), 6);
   for (const Ref<DiamondFly>& icon : effect->arrayDiamond) {
     EXPECT_EQ(icon->diamond, 10);
-    EXPECT_NEAR(icon->transform().localPosition.y, 600.0f, 0.01f) << "ends on the money label";
+    EXPECT_NEAR(icon->transform().localPosition().y, 600.0f, 0.01f) << "ends on the money label";
   }
 }
 
@@ -95,10 +95,10 @@ TEST_F(EffectsTest, ASecondBurstRestartsOnlyTheIconsThatHaveLanded) {
   const std::vector<bool> flyingBefore = Flying(*effect);
   ASSERT_GT(Count(flyingBefore), 0) << "the frames must catch the burst half-way";
   std::vector<Vec3> before;
-  for (const Ref<DiamondFly>& icon : effect->arrayDiamond) before.push_back(icon->transform().localPosition);
+  for (const Ref<DiamondFly>& icon : effect->arrayDiamond) before.push_back(icon->transform().localPosition());
   effect->ShowDiamondFly();
   for (std::size_t i = 0; i < before.size(); ++i) {
-    const Vec3 now = effect->arrayDiamond[i]->transform().localPosition;
+    const Vec3 now = effect->arrayDiamond[i]->transform().localPosition();
     if (flyingBefore[i]) {
       EXPECT_EQ(now, before[i]) << "icon " << i << " was in the air and goes on";
     } else {

@@ -44,7 +44,7 @@ TEST_F(FittingTest, APopupTallerThanTheScreenShrinksEvenlyToFit) {
   Screen::Set(1080, 1920);
   Frame();
   Frame();
-  EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1.0f) << "it never grows past its own size";
+  EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f) << "it never grows past its own size";
 }
 
 TEST_F(FittingTest, AnElementTakesItsLandscapeLayoutWhenTheScreenTurns) {
@@ -120,8 +120,8 @@ TEST_F(FittingTest, TheCameraBacksOffUntilTheBoxFitsItsPartOfTheScreen) {
   Screen::Set(540, 1170);
   GameObject* cameraObject = runtime->CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
-  cameraObject->transform().localPosition = Vec3(0, 2.8f, -11.5f);
-  cameraObject->transform().localRotation = Euler(10, 0, 0);
+  cameraObject->transform().SetLocalPosition(Vec3(0, 2.8f, -11.5f));
+  cameraObject->transform().SetLocalRotation(Euler(10, 0, 0));
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->fieldOfView = 50;
   cameraObject->SetActive(false);

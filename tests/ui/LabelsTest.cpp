@@ -135,7 +135,7 @@ TEST_P(RotateObjectTest, TurnsMinusTwoHundredDegreesASecond) {
   GameObject* spinner = runtime->CreateObject("Spinner");
   spinner->AddComponent<RotateObject>();
   for (int i = 0; i < GetParam().fps; ++i) Frame(1.0f / static_cast<float>(GetParam().fps));
-  const Vec3 x = spinner->transform().localRotation * Vec3(1, 0, 0);
+  const Vec3 x = spinner->transform().localRotation() * Vec3(1, 0, 0);
   EXPECT_NEAR(x.x, std::cos(Radians(-200.0f)), 1e-3f);
   EXPECT_NEAR(x.y, std::sin(Radians(-200.0f)), 1e-3f);
   EXPECT_NEAR(x.z, 0.0f, 1e-5f);

@@ -30,7 +30,7 @@ class BulletCollider {
   // body's compound may still hold it until the body is rebuilt.
   Change Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired);
   // Transform and fields read the same as at the last refresh: it would change nothing. Bit for
-  // bit, as the Transform's own cache compares; inline, as most colliders stand still and this is
+  // bit, as the Transform's setters compare; inline, as most colliders stand still and this is
   // the whole of what each of them costs a sync.
   bool Unchanged() const {
     const Collider& c = *collider_;

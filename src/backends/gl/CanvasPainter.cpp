@@ -53,7 +53,7 @@ void CanvasPainter::PaintChildren(const GameObject& parent, const UiPlace& place
 }
 
 float CanvasPainter::TurnOf(const Transform& t) {
-  Vec3 x = t.localRotation * Vec3(1, 0, 0);
+  Vec3 x = t.localRotation() * Vec3(1, 0, 0);
   return std::atan2(x.y, x.x);
 }
 

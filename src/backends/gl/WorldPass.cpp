@@ -76,8 +76,9 @@ const Mesh& WorldPass::MeshFor(const std::string& name, bool& standIn) {
 }
 
 Mat4 WorldPass::WorldOf(const Transform& t) const {
-  Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) * glm::scale(Mat4(1.0f), t.localScale);
-  if (t.motionOffset != Mat4(1.0f)) local = local * t.motionOffset;
+  Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(Mat4(1.0f), t.localScale());
+  if (t.motionOffset() != Mat4(1.0f)) local = local * t.motionOffset();
   return t.parent() ? WorldOf(*t.parent()) * local : local;
 }
 

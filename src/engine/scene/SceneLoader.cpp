@@ -94,12 +94,12 @@ void ApplyObjectHeader(GameObject& o, JsonValue d, const std::string& where) {
     if (!layer.Get(value) || value < 0 || value > 31) throw DataError(where + ": \"layer\" must be 0..31, not " + layer.Describe());
     o.layer = value;
   }
-  if (JsonValue v = d.Member("position")) o.transform().localPosition = ReadVec3(v, where + ": \"position\"");
+  if (JsonValue v = d.Member("position")) o.transform().SetLocalPosition(ReadVec3(v, where + ": \"position\""));
   if (JsonValue v = d.Member("rotation")) {
     Vec3 e = ReadVec3(v, where + ": \"rotation\"");
-    o.transform().localRotation = Euler(e.x, e.y, e.z);
+    o.transform().SetLocalRotation(Euler(e.x, e.y, e.z));
   }
-  if (JsonValue v = d.Member("scale")) o.transform().localScale = ReadVec3(v, where + ": \"scale\"");
+  if (JsonValue v = d.Member("scale")) o.transform().SetLocalScale(ReadVec3(v, where + ": \"scale\""));
   if (JsonValue v = d.Member("active")) {
     bool active = true;
     if (!v.Get(active)) throw DataError(where + ": \"active\" must be true or false, not " + v.Describe());

@@ -15,11 +15,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   NoteHierarchyChange();
+  MarkMoved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
-    localScale = worldScale / parentScale;
+    SetLocalScale(worldScale / parentScale);
   }
   owner_.RefreshActivation();
 }
@@ -56,37 +57,39 @@ namespace {
 std::uint64_t gLastWorldVersion = 0;
 }  // namespace
 
-const Transform::WorldCache& Transform::Rebuild(std::uint64_t parentVersion) const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-               glm::scale(Mat4(1.0f), localScale);
-  world_.matrix = parent_ ? parent_->world_.matrix * local : local;
-  world_.position = localPosition;
-  world_.rotation = localRotation;
-  world_.scale = localScale;
-  world_.parent = parent_;
-  world_.parentVersion = parentVersion;
+void Transform::MarkMoved() {
+  if (moved_) return;
+  moved_ = true;
+  for (Transform* child : children_) child->MarkMoved();
+}
+
+const Transform::WorldCache& Transform::Rebuild() const {
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  world_.matrix = parent_ ? parent_->World().matrix * local : local;
   world_.version = ++gLastWorldVersion;
+  moved_ = false;
   return world_;
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quat world) {
-  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::Translate(Vec3 localDelta) {

@@ -54,16 +54,16 @@ void TweenState::CaptureStart() {
       from = transform->position();
       break;
     case TweenKind::MoveLocalX:
-      from.x = transform->localPosition.x;
+      from.x = transform->localPosition().x;
       break;
     case TweenKind::MoveLocalY:
-      from.x = transform->localPosition.y;
+      from.x = transform->localPosition().y;
       break;
     case TweenKind::LocalPath:
-      path.Build(transform->localPosition);
+      path.Build(transform->localPosition());
       break;
     case TweenKind::Scale:
-      from = transform->localScale;
+      from = transform->localScale();
       break;
     case TweenKind::Rotate:
       fromRotation = transform->rotation();
@@ -82,16 +82,18 @@ void TweenState::Apply(float progress) {
       transform->SetPosition(Mix(from, to, progress));
       break;
     case TweenKind::MoveLocalX:
-      transform->localPosition.x = Mix(from.x, to.x, progress);
+      transform->SetLocalPosition(Vec3(Mix(from.x, to.x, progress), transform->localPosition().y,
+                                       transform->localPosition().z));
       break;
     case TweenKind::MoveLocalY:
-      transform->localPosition.y = Mix(from.x, to.x, progress);
+      transform->SetLocalPosition(Vec3(transform->localPosition().x, Mix(from.x, to.x, progress),
+                                       transform->localPosition().z));
       break;
     case TweenKind::LocalPath:
-      transform->localPosition = path.PointAt(progress);
+      transform->SetLocalPosition(path.PointAt(progress));
       break;
     case TweenKind::Scale:
-      transform->localScale = Mix(from, to, progress);
+      transform->SetLocalScale(Mix(from, to, progress));
       break;
     case TweenKind::Rotate:
       if (progress <= 0.0f)

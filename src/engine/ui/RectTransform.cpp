@@ -9,7 +9,7 @@ CH_REGISTER_COMPONENT(RectTransform);
 // Moves of the Transform since the layout last wrote it (tweens, re-parenting) count as moves of
 // the element until they are folded into the offsets.
 Vec2 RectTransform::PendingMove() const {
-  return synced_ ? Vec2(transform().localPosition) - written_ : Vec2(0.0f);
+  return synced_ ? Vec2(transform().localPosition()) - written_ : Vec2(0.0f);
 }
 
 Vec2 RectTransform::anchoredPosition() const { return offsetMin + sizeDelta() * pivot + PendingMove(); }
@@ -58,10 +58,7 @@ Rect RectTransform::Sync(const Rect& parentRect) {
     laidFrom_ = inputs;
     laid_ = true;
   }
-  transform().localPosition.x = laidPosition_.x;
-  transform().localPosition.y = laidPosition_.y;
-  written_ = laidPosition_;
-  synced_ = true;
+  PlaceAt(laidPosition_);
   return laidRect_;
 }
 
@@ -80,9 +77,14 @@ void RectTransform::FoldMove() {
 }
 
 void RectTransform::WriteLocalPosition(const Rect& parentRect) {
-  Vec2 p = LocalPositionIn(parentRect);
-  transform().localPosition.x = p.x;
-  transform().localPosition.y = p.y;
+  PlaceAt(LocalPositionIn(parentRect));
+}
+
+void RectTransform::PlaceAt(Vec2 p) {
+  Vec3 local = transform().localPosition();
+  local.x = p.x;
+  local.y = p.y;
+  transform().SetLocalPosition(local);
   written_ = p;
   synced_ = true;
 }

@@ -17,8 +17,8 @@ UiPlace UiPlace::OfRoot(const Canvas& root) {
 
 UiPlace UiPlace::Child(const GameObject& child, const RectTransform* rect) const {
   const Transform& t = child.transform();
-  Vec2 position = rect ? rect->LocalPositionIn(local) : Vec2(t.localPosition);
-  return UiPlace{pivot + scale * position, scale * Vec2(t.localScale), rect ? rect->RectIn(local) : local};
+  Vec2 position = rect ? rect->LocalPositionIn(local) : Vec2(t.localPosition());
+  return UiPlace{pivot + scale * position, scale * Vec2(t.localScale()), rect ? rect->RectIn(local) : local};
 }
 
 UiPlace UiPlace::Child(const GameObject& child) const { return Child(child, RectLayout::RectOf(child)); }

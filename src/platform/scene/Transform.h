@@ -11,21 +11,26 @@ namespace ch {
 class GameObject;
 
 // Position, rotation and scale of a scene object, local to its parent; world values are derived.
-// The world matrix is kept until the local values of the object or of an ancestor change, so
-// objects that stand still (walls, floors) cost a comparison, not a walk of matrix products.
+// The world matrix is kept until the local values of the object or of an ancestor change; the
+// setters mark the object and its descendants, so objects that stand still (walls, floors) cost
+// a flag test, not a walk of matrix products.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
-  Vec3 localPosition{0.0f};
-  Quat localRotation{1, 0, 0, 0};
-  Vec3 localScale{1.0f};
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 value) { SetLocal(localPosition_, value); }
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat value) { SetLocal(localRotation_, value); }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 value) { SetLocal(localScale_, value); }
   // Drawing only: this frame's procedural motion of the object (a bob, a knife swing, a sliding
   // door panel), applied after the local transform to the object and everything below it. World
   // positions, colliders and agents never see it.
-  Mat4 motionOffset{1.0f};
+  const Mat4& motionOffset() const { return motionOffset_; }
+  void SetMotionOffset(const Mat4& value) { motionOffset_ = value; }
 
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const { return parent_; }
@@ -60,34 +65,33 @@ class Transform {
   friend class Runtime;
   void DetachChild(Transform* child);
 
-  // The world matrix and the local values and parent it was made from.
+  // The world matrix and its version, valid while moved_ is clear.
   struct WorldCache {
-    Vec3 position{0.0f};
-    Quat rotation{1, 0, 0, 0};
-    Vec3 scale{1.0f};
-    const Transform* parent = nullptr;
-    std::uint64_t parentVersion = 0;
-    std::uint64_t version = 0;  // 0: never made
+    std::uint64_t version = 0;
     Mat4 matrix{1.0f};
   };
   // Inline: colliders and bodies ask it of every object each physics sync.
-  const WorldCache& World() const {
-    const std::uint64_t parentVersion = parent_ ? parent_->World().version : 0;
-    return CacheHolds(parentVersion) ? world_ : Rebuild(parentVersion);
-  }
+  const WorldCache& World() const { return moved_ ? Rebuild() : world_; }
+  const WorldCache& Rebuild() const;
   // Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
-  bool CacheHolds(std::uint64_t parentVersion) const {
-    return world_.version != 0 && world_.parent == parent_ && world_.parentVersion == parentVersion &&
-           std::memcmp(&world_.position, &localPosition, sizeof(Vec3)) == 0 &&
-           std::memcmp(&world_.rotation, &localRotation, sizeof(Quat)) == 0 &&
-           std::memcmp(&world_.scale, &localScale, sizeof(Vec3)) == 0;
+  template <typename T>
+  void SetLocal(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    MarkMoved();
   }
-  const WorldCache& Rebuild(std::uint64_t parentVersion) const;
+  // A marked object's descendants are all marked too, so the walk stops at the first marked one.
+  void MarkMoved();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1.0f};
+  Mat4 motionOffset_{1.0f};
   mutable WorldCache world_;
+  mutable bool moved_ = true;
   static inline std::uint64_t hierarchyVersion_ = 1;
 };
 

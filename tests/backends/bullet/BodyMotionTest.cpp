@@ -112,7 +112,7 @@ TEST_F(BodyMotion, TransformMovedByGameCodeTeleportsTheBody) {
   Body(o, false);
   Box(o, Vec3(1.0f));
   Seconds(1.0f);
-  o->transform().localPosition = Vec3(5, 4, 0);
+  o->transform().SetLocalPosition(Vec3(5, 4, 0));
   Seconds(0.1f);
   EXPECT_NEAR(o->transform().position().x, 5.0f, 1e-4f);
   EXPECT_LT(o->transform().position().y, 4.0f) << "and falls from there";

@@ -31,19 +31,22 @@ struct Write {
 };
 
 const Write kWrites[] = {
-    {"PositionWritten", [](BoxCollider& b, Transform&, Transform&) { b.transform().localPosition = Vec3(0, 0, 20); },
+    {"PositionWritten", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetLocalPosition(Vec3(0, 0, 20)); },
      19.5f},
-    {"PositionMemberWritten", [](BoxCollider& b, Transform&, Transform&) { b.transform().localPosition.z = 20; },
+    {"PositionMemberWritten", [](BoxCollider& b, Transform&, Transform&) { const Vec3 p = b.transform().localPosition();
+       b.transform().SetLocalPosition(Vec3(p.x, p.y, 20)); },
      19.5f},
     {"PositionSet", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetPosition(Vec3(0, 0, 20)); }, 19.5f},
     {"Translated", [](BoxCollider& b, Transform&, Transform&) { b.transform().Translate(Vec3(0, 0, 10)); }, 19.5f},
-    {"HolderMoved", [](BoxCollider&, Transform& h, Transform&) { h.localPosition.z += 10; }, 19.5f},
-    {"Turned", [](BoxCollider& b, Transform&, Transform&) { b.transform().localRotation = Euler(0, 45, 0); },
+    {"HolderMoved", [](BoxCollider&, Transform& h, Transform&) {
+         h.SetLocalPosition(h.localPosition() + Vec3(0, 0, 10)); }, 19.5f},
+    {"Turned", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetLocalRotation(Euler(0, 45, 0)); },
      10.0f - 0.70710678f},
     {"TurnedBySet", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetRotation(Euler(0, 45, 0)); },
      10.0f - 0.70710678f},
-    {"Scaled", [](BoxCollider& b, Transform&, Transform&) { b.transform().localScale = Vec3(4); }, 8.0f},
-    {"HolderScaledAlongTheRay", [](BoxCollider&, Transform& h, Transform&) { h.localScale.z = 2; }, 19.0f},
+    {"Scaled", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetLocalScale(Vec3(4)); }, 8.0f},
+    {"HolderScaledAlongTheRay", [](BoxCollider&, Transform& h, Transform&) {
+         h.SetLocalScale(Vec3(h.localScale().x, h.localScale().y, 2)); }, 19.0f},
     {"CenterMoved", [](BoxCollider& b, Transform&, Transform&) { b.center = Vec3(0, 0, 5); }, 14.5f},
     {"SizeChanged", [](BoxCollider& b, Transform&, Transform&) { b.size = Vec3(3); }, 8.5f},
     {"MovedToAnotherParent", [](BoxCollider& b, Transform&, Transform& a) { b.transform().SetParent(&a, false); },

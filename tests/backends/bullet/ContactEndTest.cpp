@@ -109,7 +109,8 @@ TEST_F(PhysicsFixture, SideSwitchedOffByTheOthersEnterHearsNothing) {
   Sphere(victim, 0.5f);
   Probe(victim);
   for (float x = -3.0f; x <= 0.0f; x += 0.1f) {
-    victim->transform().localPosition.x = x;
+    const Vec3 p = victim->transform().localPosition();
+    victim->transform().SetLocalPosition(Vec3(x, p.y, p.z));
     Frames(2);
   }
   EXPECT_THAT(heard["Trap"], ElementsAre("enter Victim@-", "exit Victim@-"));

@@ -53,7 +53,7 @@ class PhysicsFixture : public ::testing::Test, public RuntimeHarness {
                      const std::string& tag = "") {
     GameObject* o = runtime->CreateObject(name, parent ? &parent->transform() : nullptr);
     o->tag = tag;
-    o->transform().localPosition = position;
+    o->transform().SetLocalPosition(position);
     return o;
   }
   BoxCollider* Box(GameObject* o, Vec3 size, bool trigger = false) {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Casts, ReachingBatchCasts,
 // What moved since the last step is met where it is now, by a reaching batch too.
 TEST_F(ReachingBatch, MeetsWhatMovedIntoTheBoxSinceTheLastStep) {
   const std::vector<Vec3> points = Targets();
-  mover->transform().localPosition = Vec3(0, 1.5f, -1.5f);
+  mover->transform().SetLocalPosition(Vec3(0, 1.5f, -1.5f));
   const std::string alone = Casts(points, 0.0f);
   ASSERT_NE(alone.find("Mover"), std::string::npos);
   const RayBatch still(ReachOf(points));

@@ -116,7 +116,7 @@ TEST_F(Raycast, MeetsTheNearestChildOfABodyWhicheverCameFirst) {
 
 TEST_F(Raycast, TurnedWallAnswersWithItsFaceNormal) {
   GameObject* wall = Object("Wall", Vec3(0, 0, 10), nullptr, "Wall");
-  wall->transform().localRotation = Euler(0, 30, 0);
+  wall->transform().SetLocalRotation(Euler(0, 30, 0));
   Box(wall, Vec3(4, 2, 0.2f));
   Frames(2);
   RaycastHit hit;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Raycast, SeesObjectsWhereTheyAreNow) {
   Collider* button = Ahead("Button", 10.0f, 0);
   Frames(2);
-  button->transform().localPosition = Vec3(20, 0, 10);
+  button->transform().SetLocalPosition(Vec3(20, 0, 10));
   EXPECT_EQ(HitTag(Physics::kAllLayers), "") << "moved out of the way since the last step";
   Ahead("Late", 30.0f, 0);
   EXPECT_EQ(HitTag(Physics::kAllLayers), "Late") << "added since the last step";

@@ -13,8 +13,8 @@ class Circler : public Component {
   float phase = 0;
   void FixedUpdate() override {
     phase += 0.05f;
-    transform().localPosition = Vec3(3.0f * std::cos(phase), 0.9f, 3.0f * std::sin(phase));
-    transform().localRotation = Euler(0, phase * 57.29578f + 13.0f, 0);
+    transform().SetLocalPosition(Vec3(3.0f * std::cos(phase), 0.9f, 3.0f * std::sin(phase)));
+    transform().SetLocalRotation(Euler(0, phase * 57.29578f + 13.0f, 0));
   }
 };
 

@@ -59,7 +59,8 @@ TEST_P(TriggerSweep, OneEnterAndOneExitPerContactOnEveryObjectInvolved) {
   Built still = Build("Still", c.still, Vec3(0.0f));
   Built mover = Build("Mover", c.mover, Vec3(-4, 0, 0));
   for (float x = -4.0f; x <= 4.0f; x += 0.1f) {
-    mover.parent->transform().localPosition.x = x;
+    const Vec3 p = mover.parent->transform().localPosition();
+    mover.parent->transform().SetLocalPosition(Vec3(x, p.y, p.z));
     Frames(2);
   }
   EXPECT_THAT(still.childHeard, ElementsAre("enter MoverTag@MoverParent", "exit MoverTag@MoverParent"));
@@ -112,7 +113,7 @@ TEST_P(SphereBesideWall, TouchesWhereItReachesIntoTheBox) {
   const WallReachCase& c = GetParam();
   const Quat yaw = glm::angleAxis(glm::radians(c.yawDegrees), Vec3(0, 1, 0));
   GameObject* wall = Object("Wall", Vec3(0.0f), nullptr, "Wall");
-  wall->transform().localRotation = yaw;
+  wall->transform().SetLocalRotation(yaw);
   Box(wall, Vec3(2.0f));
   GameObject* owner = Object("Owner", yaw * c.centre);
   Body(owner, true, false);
@@ -187,7 +188,8 @@ TEST_F(TriggerContact, ALastingContactEntersOnce) {
   Capsule(crewmate, 0.3f, 1.8f);
   Probe(crewmate);
   for (int i = 0; i < 100; ++i) {
-    crewmate->transform().localPosition.x = 0.2f * std::sin(0.1f * static_cast<float>(i));
+    const Vec3 p = crewmate->transform().localPosition();
+    crewmate->transform().SetLocalPosition(Vec3(0.2f * std::sin(0.1f * static_cast<float>(i)), p.y, p.z));
     Frames(1);
   }
   EXPECT_THAT(heard["Crewmate"], ElementsAre("enter Body@-"));

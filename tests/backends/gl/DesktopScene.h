@@ -54,14 +54,14 @@ class DesktopScene {
   void AddLevelCamera() {
     GameObject* camera = runtime_->CreateObject("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform().localPosition = Vec3(0, 4.5f - 0.113f, -6.64f);
-    camera->transform().localRotation = Euler(31.5f, 0, 0);
+    camera->transform().SetLocalPosition(Vec3(0, 4.5f - 0.113f, -6.64f));
+    camera->transform().SetLocalRotation(Euler(31.5f, 0, 0));
     camera->AddComponent<Camera>()->fieldOfView = 65;
   }
   Renderer* AddRenderer(const char* mesh, std::vector<const char*> materials, Vec3 position, Vec3 scale = Vec3(1.0f)) {
     GameObject* object = runtime_->CreateObject(mesh);
-    object->transform().localPosition = position;
-    object->transform().localScale = scale;
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale(scale);
     auto* renderer = object->AddComponent<Renderer>();
     renderer->mesh = mesh;
     std::vector<Material*> list;

@@ -30,7 +30,7 @@ TEST_F(AgentLifecycleTest, DeactivatedAgentLeavesAndComesBackWhereItIs) {
   EXPECT_FALSE(agent->isOnNavMesh());
   EXPECT_EQ(agent->velocity(), Vec3(0.0f));
 
-  agent->transform().localPosition = Vec3(0, kFloorY, 5);
+  agent->transform().SetLocalPosition(Vec3(0, kFloorY, 5));
   agent->gameObject().SetActive(true);
   EXPECT_TRUE(agent->isOnNavMesh());
   Frames(1);

@@ -41,8 +41,8 @@ TEST_F(NavigationFixture, QueriesAndGatesFailSoftlyWithoutAMesh) {
 
 TEST_F(NavigationFixture, FloorBoxTurnedAndScaledByItsTransform) {
   NavFloor* floor = AddBox<NavFloor>("Floor", Vec3(0, kFloorY - 0.05f, 0), Vec3(2, 0.1f, 20));
-  floor->transform().localRotation = Euler(0, 90, 0);  // now 20 along x, 2 along z
-  floor->transform().localScale = Vec3(1, 1, 1.5f);    // 30 along x
+  floor->transform().SetLocalRotation(Euler(0, 90, 0));  // now 20 along x, 2 along z
+  floor->transform().SetLocalScale(Vec3(1, 1, 1.5f));    // 30 along x
   Build();
   std::optional<Vec3> farEnd = NavMesh::NearestPoint(Vec3(14, kFloorY, 0));
   ASSERT_TRUE(farEnd);

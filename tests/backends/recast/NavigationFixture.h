@@ -31,7 +31,7 @@ class NavigationFixture : public ::testing::Test, public RuntimeHarness {
   template <class T>
   T* AddBox(const char* name, Vec3 center, Vec3 size) {
     GameObject* object = runtime->CreateObject(name);
-    object->transform().localPosition = center;
+    object->transform().SetLocalPosition(center);
     T* box = object->AddComponent<T>();
     box->size = size;
     return box;
@@ -46,7 +46,7 @@ class NavigationFixture : public ::testing::Test, public RuntimeHarness {
   }
   NavMeshAgent* AddAgent(const char* name, float x, float z, float stoppingDistance = 0.3f) {
     GameObject* object = runtime->CreateObject(name);
-    object->transform().localPosition = Vec3(x, kFloorY, z);
+    object->transform().SetLocalPosition(Vec3(x, kFloorY, z));
     NavMeshAgent* agent = object->AddComponent<NavMeshAgent>();
     agent->speed = 3.0f;
     agent->stoppingDistance = stoppingDistance;

@@ -4,8 +4,8 @@ namespace ch::test {
 namespace {
 
 Mat4 Expected(const Transform& t) {
-  const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
-                     glm::scale(Mat4(1.0f), t.localScale);
+  const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                     glm::scale(Mat4(1.0f), t.localScale());
   return t.parent() ? Expected(*t.parent()) * local : local;
 }
 
@@ -18,10 +18,10 @@ class TransformCache : public RuntimeFixture {
     leaf = &runtime->CreateObject("Leaf")->transform();
     middle->SetParent(root, false);
     leaf->SetParent(middle, false);
-    root->localPosition = Vec3(1, 2, 3);
-    middle->localRotation = Euler(0, 90, 0);
-    leaf->localPosition = Vec3(0, 0, 2);
-    leaf->localScale = Vec3(2);
+    root->SetLocalPosition(Vec3(1, 2, 3));
+    middle->SetLocalRotation(Euler(0, 90, 0));
+    leaf->SetLocalPosition(Vec3(0, 0, 2));
+    leaf->SetLocalScale(Vec3(2));
   }
   Transform* root = nullptr;
   Transform* middle = nullptr;
@@ -34,10 +34,20 @@ struct Edit {
 };
 
 const Edit kEdits[] = {
-    {"RootMoves", [](Transform& r, Transform&, Transform&, Transform&) { r.localPosition.x += 4; }},
-    {"MiddleTurns", [](Transform&, Transform& m, Transform&, Transform&) { m.localRotation = Euler(30, 0, 0); }},
-    {"MiddleGrows", [](Transform&, Transform& m, Transform&, Transform&) { m.localScale.y = 3; }},
-    {"LeafMoves", [](Transform&, Transform&, Transform& l, Transform&) { l.localPosition.z = -1; }},
+    {"RootMoves", [](Transform& r, Transform&, Transform&, Transform&) {
+         r.SetLocalPosition(r.localPosition() + Vec3(4, 0, 0)); }},
+    {"MiddleTurns", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Euler(30, 0, 0)); }},
+    {"MiddleGrows", [](Transform&, Transform& m, Transform&, Transform&) {
+         m.SetLocalScale(Vec3(m.localScale().x, 3, m.localScale().z)); }},
+    {"LeafMoves", [](Transform&, Transform&, Transform& l, Transform&) {
+         l.SetLocalPosition(Vec3(l.localPosition().x, l.localPosition().y, -1)); }},
+    // The middle is worked out again in between, while the leaf is still marked from the first move.
+    {"RootMovesTwiceWithTheMiddleReadBetween",
+     [](Transform& r, Transform& m, Transform&, Transform&) {
+       r.SetLocalPosition(Vec3(4, 0, 0));
+       m.localToWorld();
+       r.SetLocalPosition(Vec3(8, 0, 0));
+     }},
     {"LeafChangesParent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(&o, false); }},
     {"LeafLeavesItsParent", [](Transform&, Transform&, Transform& l, Transform&) { l.SetParent(nullptr, false); }},
 };
@@ -47,7 +57,7 @@ class TransformEdit : public TransformCache, public ::testing::WithParamInterfac
 // Whatever changes above or at an object, its world matrix follows at the next read.
 TEST_P(TransformEdit, IsSeenByTheWorldMatrixBelow) {
   Transform& other = runtime->CreateObject("Other")->transform();
-  other.localPosition = Vec3(-5, 0, 0);
+  other.SetLocalPosition(Vec3(-5, 0, 0));
   const Mat4 before = leaf->localToWorld();
   const std::uint64_t version = leaf->worldVersion();
   GetParam().apply(*root, *middle, *leaf, other);
@@ -61,15 +71,15 @@ INSTANTIATE_TEST_SUITE_P(Edits, TransformEdit, ::testing::ValuesIn(kEdits),
 
 TEST_F(TransformCache, KeepsItsVersionWhileNothingChanges) {
   const std::uint64_t version = leaf->worldVersion();
-  leaf->localPosition = leaf->localPosition;  // written again, unchanged
-  root->localScale = Vec3(1.0f);
+  leaf->SetLocalPosition(leaf->localPosition());  // written again, unchanged
+  root->SetLocalScale(Vec3(1.0f));
   EXPECT_EQ(leaf->worldVersion(), version);
   EXPECT_EQ(leaf->localToWorld(), Expected(*leaf));
 }
 
 TEST_F(TransformCache, GivesPointsInTheMovedSpace) {
   EXPECT_LT(Distance(leaf->position(), Vec3(1 + 2, 2, 3)), 1e-5f);
-  root->localPosition = Vec3(0);
+  root->SetLocalPosition(Vec3(0));
   EXPECT_LT(Distance(leaf->position(), Vec3(2, 0, 0)), 1e-5f);
   EXPECT_LT(Distance(leaf->InverseTransformPoint(Vec3(2, 0, 0)), Vec3(0)), 1e-5f);
 }

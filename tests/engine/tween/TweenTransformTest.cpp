@@ -27,9 +27,9 @@ class TransformTween : public ::testing::Test {
     runtime->AddSystem(&tweens);
     Services::Install({.tweens = &tweens, .clock = runtime.get()});
     parent = runtime->CreateObject("Parent");
-    parent->transform().localPosition = Vec3(10, 0, 0);
+    parent->transform().SetLocalPosition(Vec3(10, 0, 0));
     object = runtime->CreateObject("Object", &parent->transform());
-    object->transform().localPosition = Vec3(2, 1, 0);
+    object->transform().SetLocalPosition(Vec3(2, 1, 0));
   }
   void TearDown() override {
     runtime.reset();
@@ -68,8 +68,8 @@ TEST_P(TweenKinds, ReachHalfWayAndTheEnd) {
 }
 
 Vec3 WorldPosition(const Transform& t) { return t.position(); }
-Vec3 LocalPosition(const Transform& t) { return t.localPosition; }
-Vec3 LocalScale(const Transform& t) { return t.localScale; }
+Vec3 LocalPosition(const Transform& t) { return t.localPosition(); }
+Vec3 LocalScale(const Transform& t) { return t.localScale(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenKinds,
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransformTween, EndlessYoyoGoesDownAndUpAgain) {
   GameObject* grid = runtime->CreateObject("Grid");
-  grid->transform().localPosition = Vec3(0, 1.5f, 0);
+  grid->transform().SetLocalPosition(Vec3(0, 1.5f, 0));
   TweenId id = Tween::MoveLocalY(grid->transform(), 1.5f - 0.8f, 2.0f).SetLoops(-1, LoopType::Yoyo);
   struct Sample {
     float time;
@@ -99,7 +99,7 @@ TEST_F(TransformTween, EndlessYoyoGoesDownAndUpAgain) {
   for (const Sample& s : samples) {
     Run(s.time - now);
     now = s.time;
-    EXPECT_NEAR(grid->transform().localPosition.y, s.y, 1e-4f) << "at " << s.time << " s";
+    EXPECT_NEAR(grid->transform().localPosition().y, s.y, 1e-4f) << "at " << s.time << " s";
   }
   EXPECT_TRUE(Tween::IsActive(id));
 }
@@ -134,10 +134,10 @@ TEST_F(TransformTween, FloatTweenEndsWithItsOwner) {
 TEST_F(TransformTween, KillLeavesTheObjectWhereItIs) {
   TweenId id = Tween::Scale(target(), Vec3(2.0f), 1.0f);
   Run(0.5f);
-  const Vec3 reached = target().localScale;
+  const Vec3 reached = target().localScale();
   Tween::Kill(id);
   Run(1.0f);
-  EXPECT_EQ(target().localScale, reached);
+  EXPECT_EQ(target().localScale(), reached);
 }
 
 struct PathRun {
@@ -151,9 +151,9 @@ class PathTween : public TransformTween {
     PathRun run;
     Tween::LocalPath(target(), std::move(points), 1.0f, mode, 10)
         .SetEase(Ease::Linear)
-        .OnUpdate([&] { run.positions.push_back(target().localPosition); });
+        .OnUpdate([&] { run.positions.push_back(target().localPosition()); });
     Run(1.0f, 1.0f / 256.0f);
-    run.end = target().localPosition;
+    run.end = target().localPosition();
     return run;
   }
   static float ClosestDistance(const std::vector<Vec3>& positions, Vec3 point) {
@@ -164,7 +164,7 @@ class PathTween : public TransformTween {
 };
 
 TEST_F(PathTween, SideViewRunsInItsPlaneThroughTheBendToTheDestination) {
-  target().localPosition = Vec3(0, 0, 5);
+  target().SetLocalPosition(Vec3(0, 0, 5));
   PathRun run = Fly({Vec3(100, 100, 0), Vec3(0, 200, -3)}, PathMode::SideView2D);
   EXPECT_EQ(run.end, Vec3(0, 200, 5));
   EXPECT_LT(ClosestDistance(run.positions, Vec3(100, 100, 5)), 1.0f);
@@ -172,7 +172,7 @@ TEST_F(PathTween, SideViewRunsInItsPlaneThroughTheBendToTheDestination) {
 }
 
 TEST_F(PathTween, MovesAtAnEvenSpeedOverSegmentsOfUnequalLength) {
-  target().localPosition = Vec3(0);
+  target().SetLocalPosition(Vec3(0));
   // By curve parameter the short first segment would take as long as the long second one, a
   // speed ratio of about seven; ten samples per segment leave a ripple around the sharp bend.
   PathRun run = Fly({Vec3(20, 20, 0), Vec3(0, 200, 0)}, PathMode::SideView2D);
@@ -186,7 +186,7 @@ TEST_F(PathTween, MovesAtAnEvenSpeedOverSegmentsOfUnequalLength) {
 }
 
 TEST_F(PathTween, Full3DEndsOnTheLastPointInSpace) {
-  target().localPosition = Vec3(0);
+  target().SetLocalPosition(Vec3(0));
   PathRun run = Fly({Vec3(1, 2, 3), Vec3(4, 0, -2)}, PathMode::Full3D);
   EXPECT_EQ(run.end, Vec3(4, 0, -2));
   EXPECT_LT(ClosestDistance(run.positions, Vec3(1, 2, 3)), 0.05f);
@@ -206,7 +206,7 @@ class RotationTween : public TransformTween, public ::testing::WithParamInterfac
 TEST_P(RotationTween, TurnsTheWayItsModeSays) {
   const RotationCase& c = GetParam();
   GameObject* light = runtime->CreateObject("Light");
-  light->transform().localRotation = Euler(c.startEuler.x, c.startEuler.y, c.startEuler.z);
+  light->transform().SetLocalRotation(Euler(c.startEuler.x, c.startEuler.y, c.startEuler.z));
   TweenId id = Tween::Rotate(light->transform(), c.endEuler, 4.0f, c.mode).SetEase(Ease::Linear);
   Run(c.time);
   ExpectNear(light->transform().right(), c.right);

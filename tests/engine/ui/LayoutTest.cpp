@@ -110,7 +110,7 @@ TEST_P(RelationTest, AnchoredPositionOffsetsAndLocalPositionAgree) {
   Frame();  // folds moves of the Transform into the offsets
   ExpectVec(rect->offsetMin, c.offsetMin);
   ExpectVec(rect->offsetMax, c.offsetMax);
-  ExpectVec(Vec2(rect->transform().localPosition), c.localPosition);
+  ExpectVec(Vec2(rect->transform().localPosition()), c.localPosition);
   ExpectVec(rect->anchoredPosition(), c.anchored);
 }
 
@@ -134,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {10, 10}, {10, 10}, {110, 110}, {-530, -950}, {100, 100}},
         RelationCase{"tween_of_local_position",
                      [](RectTransform& r) {
-                       r.transform().localPosition.x += 5;
-                       r.transform().localPosition.y += 7;
+                       r.transform().SetLocalPosition(r.transform().localPosition() + Vec3(5, 7, 0));
                      },
                      {5, 7}, {-45, -43}, {55, 57}, {5, 7}, {100, 100}},
         RelationCase{"tween_then_anchored_position",
                      [](RectTransform& r) {
-                       r.transform().localPosition.x = 300;
+                       const Vec3 p = r.transform().localPosition();
+                       r.transform().SetLocalPosition(Vec3(300, p.y, p.z));
                        r.SetAnchoredPosition({r.anchoredPosition().x, 20});
                      },
                      {300, 20}, {250, -30}, {350, 70}, {300, 20}, {100, 100}},
@@ -175,10 +175,10 @@ TEST_P(LayoutChangeTest, MovesTheElementAtTheNextFrame) {
   GameObject* marker = runtime->CreateObject("Marker", &panel->transform());
   RectTransform* markerRect = Place(*marker, {1, 1}, {1, 1}, {-20, -20}, {20, 20});
   Frame();
-  ExpectVec(Vec2(marker->transform().localPosition), {440, 760});
+  ExpectVec(Vec2(marker->transform().localPosition()), {440, 760});
   GetParam().apply(*canvas, *panelRect, *markerRect);
   Frame();
-  ExpectVec(Vec2(marker->transform().localPosition), GetParam().markerAt);
+  ExpectVec(Vec2(marker->transform().localPosition()), GetParam().markerAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0}},
         LayoutChange{"own_offset_moved", [](Canvas&, RectTransform&, RectTransform& m) { m.offsetMin = {-60, -20}; },
                      {420, 760}},
-        LayoutChange{"tweened", [](Canvas&, RectTransform&, RectTransform& m) { m.transform().localPosition.x += 5; },
+        LayoutChange{"tweened", [](Canvas&, RectTransform&, RectTransform& m) {
+             m.transform().SetLocalPosition(m.transform().localPosition() + Vec3(5, 0, 0)); },
                      {445, 760}},
         LayoutChange{"moved_to_the_canvas",
                      [](Canvas& c, RectTransform&, RectTransform& m) { m.transform().SetParent(&c.transform(), false); },
@@ -212,15 +213,15 @@ TEST_F(LayoutTest, LocalPositionIsRelativeToTheParentsPivot) {
   RectTransform* child = MakeElement("Child", *panelRect, {-10, -10}, {10, 10})->GetComponent<RectTransform>();
   Frame();
   // The panel's pivot is its lower left corner, 400 x 400 units; the child sits at its centre.
-  ExpectVec(Vec2(panel->transform().localPosition), {100 - 540, 200 - 960});
-  ExpectVec(Vec2(child->transform().localPosition), {200, 200});
+  ExpectVec(Vec2(panel->transform().localPosition()), {100 - 540, 200 - 960});
+  ExpectVec(Vec2(child->transform().localPosition()), {200, 200});
   ExpectRect(child->canvasRect(), {290, 390, 20, 20});
 }
 
 TEST_F(LayoutTest, ScalesOfAncestorsMultiplyIntoTheCanvasRectangle) {
   Canvas* canvas = MakeCanvas("Canvas");
   GameObject* popup = MakeElement("Popup", *canvas, {-200, -200}, {200, 200});
-  popup->transform().localScale = Vec3(0.5f);
+  popup->transform().SetLocalScale(Vec3(0.5f));
   RectTransform* child = MakeElement("Child", *popup->GetComponent<RectTransform>(), {100, 100}, {200, 200})
                              ->GetComponent<RectTransform>();
   ExpectRect(child->canvasRect(), {540 + 50, 960 + 50, 50, 50});
@@ -230,7 +231,7 @@ TEST_F(LayoutTest, ScalesOfAncestorsMultiplyIntoTheCanvasRectangle) {
 TEST_F(LayoutTest, AnObjectWithoutARectTransformPassesItsParentsRectangleOn) {
   Canvas* canvas = MakeCanvas("Canvas");
   GameObject* group = runtime->CreateObject("Group", &canvas->transform());
-  group->transform().localPosition = Vec3(100, 0, 0);
+  group->transform().SetLocalPosition(Vec3(100, 0, 0));
   GameObject* child = runtime->CreateObject("Child", &group->transform());
   RectTransform* rect = Place(*child, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   ExpectRect(rect->canvasRect(), {100, 0, 1080, 1920});
@@ -241,16 +242,16 @@ TEST_F(LayoutTest, ResizedScreenMovesAnchoredElementsAtTheNextFrame) {
   GameObject* object = runtime->CreateObject("TopBar", &canvas->transform());
   RectTransform* rect = Place(*object, {0, 1}, {1, 1}, {0, -100}, {0, 0});
   Frame();
-  EXPECT_FLOAT_EQ(object->transform().localPosition.y, 960 - 50);
+  EXPECT_FLOAT_EQ(object->transform().localPosition().y, 960 - 50);
   Screen::Set(1080, 2340);
   ExpectRect(rect->canvasRect(), {0, 2240, 1080, 100});
   Frame();
-  EXPECT_FLOAT_EQ(object->transform().localPosition.y, 1170 - 50);
+  EXPECT_FLOAT_EQ(object->transform().localPosition().y, 1170 - 50);
 }
 
 TEST_F(LayoutTest, WorldSpaceCanvasProjectsThroughItsEventCamera) {
   GameObject* eye = runtime->CreateObject("Eye");
-  eye->transform().localPosition = Vec3(0, 0, -10);
+  eye->transform().SetLocalPosition(Vec3(0, 0, -10));
   auto* camera = eye->AddComponent<Camera>();
   Canvas* canvas = MakeCanvas("Sign");
   canvas->renderMode = Canvas::Mode::WorldSpace;

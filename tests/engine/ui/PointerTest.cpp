@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"screen_space_lies_over_world_space",
                 [](UiFixture& f, Canvas& c) {
                   GameObject* eye = f.runtime->CreateObject("Eye");
-                  eye->transform().localPosition = Vec3(0, 0, -10);
+                  eye->transform().SetLocalPosition(Vec3(0, 0, -10));
                   eye->tag = "MainCamera";
                   eye->AddComponent<Camera>();
                   Canvas* world = f.MakeCanvas("World", 100);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"world_space_button_through_the_main_camera",
                 [](UiFixture& f, Canvas&) {
                   GameObject* eye = f.runtime->CreateObject("Eye");
-                  eye->transform().localPosition = Vec3(0, 0, -10);
+                  eye->transform().SetLocalPosition(Vec3(0, 0, -10));
                   eye->tag = "MainCamera";
                   eye->AddComponent<Camera>();
                   Canvas* world = f.MakeCanvas("World");
@@ -141,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"nearer_world_canvas_wins",
                 [](UiFixture& f, Canvas&) {
                   GameObject* eye = f.runtime->CreateObject("Eye");
-                  eye->transform().localPosition = Vec3(0, 0, -10);
+                  eye->transform().SetLocalPosition(Vec3(0, 0, -10));
                   eye->tag = "MainCamera";
                   eye->AddComponent<Camera>();
                   Canvas* near = f.MakeCanvas("Near");
                   near->renderMode = Canvas::Mode::WorldSpace;
-                  near->transform().localPosition = Vec3(0, 0, -2);
+                  near->transform().SetLocalPosition(Vec3(0, 0, -2));
                   f.MakeButton("OnNear", *near, {0, 0}, 100);
                   Canvas* far = f.MakeCanvas("Far");
                   far->renderMode = Canvas::Mode::WorldSpace;
