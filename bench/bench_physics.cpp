@@ -41,8 +41,8 @@ void StaticBox(Runtime& runtime, Vec3 center, Vec3 size, bool trigger = false, c
   GameObject* o = Place(runtime, "Box", center);
   o->tag = tag;
   auto* box = o->AddComponent<BoxCollider>();
-  box->size = size;
-  box->isTrigger = trigger;
+  box->SetSize(size);
+  box->SetIsTrigger(trigger);
 }
 
 // Sixteen 10 x 10 rooms on a 40 x 40 floor: 24 wall pieces with doorways, 35 consoles and crates.
@@ -74,8 +74,8 @@ void BuildTriggers(Runtime& runtime) {
     GameObject* body = Place(runtime, "Body", Vec3(-5.0f + float(i) * 5.0f, kFloorY, 5.0f));
     body->tag = "Body";
     auto* sphere = body->AddComponent<SphereCollider>();
-    sphere->radius = 0.5f;
-    sphere->isTrigger = true;
+    sphere->SetRadius(0.5f);
+    sphere->SetIsTrigger(true);
   }
 }
 
@@ -92,27 +92,27 @@ Level BuildCharacters(Runtime& runtime) {
   level.playerBody = level.player->AddComponent<Rigidbody>();
   level.playerBody->freezeRotation = true;
   auto* capsule = level.player->AddComponent<CapsuleCollider>();
-  capsule->radius = 0.3f;
-  capsule->height = 1.0f;
-  capsule->center = Vec3(0, 0.5f, 0);
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.0f);
+  capsule->SetCenter(Vec3(0, 0.5f, 0));
   level.player->AddComponent<ContactCounter>();
   auto* radar = Place(runtime, "Radar", Vec3(0, 0.5f, 0), level.player)->AddComponent<SphereCollider>();
-  radar->radius = 2.5f;
-  radar->isTrigger = true;
+  radar->SetRadius(2.5f);
+  radar->SetIsTrigger(true);
   for (int i = 0; i < kCrewmates; ++i) {
     GameObject* crew = Place(runtime, "Crewmate", Vec3(0, kFloorY, 0));
     crew->tag = "Crewmate";
     crew->AddComponent<Rigidbody>()->isKinematic = true;
     auto* body = crew->AddComponent<CapsuleCollider>();
-    body->radius = 0.3f;
-    body->height = 1.0f;
-    body->center = Vec3(0, 0.5f, 0);
+    body->SetRadius(0.3f);
+    body->SetHeight(1.0f);
+    body->SetCenter(Vec3(0, 0.5f, 0));
     GameObject* button = Place(runtime, "ButtonKill", Vec3(0, 1.6f, 0), crew);
     button->tag = "ButtonKill";
     button->layer = kButtonLayer;
     auto* face = button->AddComponent<BoxCollider>();
-    face->size = Vec3(0.6f, 0.6f, 0.05f);
-    face->isTrigger = true;
+    face->SetSize(Vec3(0.6f, 0.6f, 0.05f));
+    face->SetIsTrigger(true);
     level.crewmates.push_back(crew);
   }
   return level;

@@ -64,7 +64,7 @@ bool PropMotion::StartsOpen(const GameObject& door) {
   const Transform& t = door.transform();
   for (int i = 0; i < t.childCount(); ++i)
     for (const auto& component : t.GetChild(i)->gameObject().components())
-      if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !collider->isTrigger)
+      if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !collider->isTrigger())
         return !collider->enabled();
   return false;
 }

@@ -24,7 +24,7 @@ RayReach Sightline::Reach(Vec3 eye, const Points& points) {
   return reach;
 }
 
-bool Sightline::IsScenery(const Collider& collider) { return !collider.isTrigger && !collider.attachedRigidbody(); }
+bool Sightline::IsScenery(const Collider& collider) { return !collider.isTrigger() && !collider.attachedRigidbody(); }
 
 bool Sightline::AnyOpaque(const GameObject& object) {
   if (!object.activeInHierarchy()) return false;

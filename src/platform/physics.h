@@ -16,6 +16,8 @@
 // while the ending collider is destroyed), except objects that are destroyed or inactive by then.
 // An exit caused by a destruction names a collider whose object reads destroyed() and is freed
 // at the end of the frame: use it during the call, keep no pointer to it.
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -34,8 +36,13 @@ class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule };
 
-  Vec3 center{0.0f};
-  bool isTrigger = false;
+  const Vec3& center() const { return center_; }
+  void SetCenter(Vec3 value) { SetField(center_, value); }
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool value) { SetField(isTrigger_, value); }
+  // Moves on whenever a field above or a kind's measure below changes, so the physics sync
+  // skips a collider whose fields and Transform stand still without comparing them.
+  std::uint64_t fieldsVersion() const { return fieldsVersion_; }
 
   virtual Shape shape() const = 0;
   // The enabled Rigidbody on this object or its nearest ancestor that has one; nullptr for static
@@ -46,32 +53,61 @@ class Collider : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   void ReadFields(FieldReader& fields) override;
+
+ protected:
+  // Bit for bit: a value written again unchanged keeps the version, and -0 or NaN never fool it.
+  template <typename T>
+  void SetField(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    ++fieldsVersion_;
+  }
+  void NoteFieldsRead() { ++fieldsVersion_; }
+
+ private:
+  Vec3 center_{0.0f};
+  bool isTrigger_ = false;
+  std::uint64_t fieldsVersion_ = 1;
 };
 
 // Scene field (optional): "size" [x, y, z], default [1, 1, 1].
 class BoxCollider : public Collider {
  public:
-  Vec3 size{1.0f};
+  const Vec3& size() const { return size_; }
+  void SetSize(Vec3 value) { SetField(size_, value); }
   Shape shape() const override { return Shape::Box; }
   void ReadFields(FieldReader& fields) override;
+
+ private:
+  Vec3 size_{1.0f};
 };
 
 // Scene field (optional): "radius", default 0.5.
 class SphereCollider : public Collider {
  public:
-  float radius = 0.5f;
+  float radius() const { return radius_; }
+  void SetRadius(float value) { SetField(radius_, value); }
   Shape shape() const override { return Shape::Sphere; }
   void ReadFields(FieldReader& fields) override;
+
+ private:
+  float radius_ = 0.5f;
 };
 
 // Upright along the object's y axis. Scene fields (optional): "radius" (default 0.5) and "height"
 // (end to end, caps included; default 2).
 class CapsuleCollider : public Collider {
  public:
-  float radius = 0.5f;
-  float height = 2.0f;
+  float radius() const { return radius_; }
+  void SetRadius(float value) { SetField(radius_, value); }
+  float height() const { return height_; }
+  void SetHeight(float value) { SetField(height_, value); }
   Shape shape() const override { return Shape::Capsule; }
   void ReadFields(FieldReader& fields) override;
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
 };
 
 // Scene fields (all optional):

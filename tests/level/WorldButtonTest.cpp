@@ -135,8 +135,8 @@ TEST_P(TapReach, TheRayReachesAHundredUnitsAndTestsTheTag) {
   object->tag = c.tag;
   object->layer = 5;
   object->transform().SetLocalPosition(Vec3(0, 0, c.distance));
-  object->AddComponent<BoxCollider>()->size = Vec3(40, 40, 0.1f);
-  object->GetComponent<BoxCollider>()->isTrigger = true;
+  object->AddComponent<BoxCollider>()->SetSize(Vec3(40, 40, 0.1f));
+  object->GetComponent<BoxCollider>()->SetIsTrigger(true);
   auto* button = object->AddComponent<ButtonKill>();
   button->layer = 1 << 5;
   int runs = 0;

@@ -20,13 +20,13 @@ float FlatRadius(const Collider& collider) {
   const float flatScale = std::max(std::abs(scale.x), std::abs(scale.z));
   switch (collider.shape()) {
     case Collider::Shape::Box: {
-      const Vec3 size = static_cast<const BoxCollider&>(collider).size * glm::abs(scale);
+      const Vec3 size = static_cast<const BoxCollider&>(collider).size() * glm::abs(scale);
       return 0.5f * std::hypot(size.x, size.z);
     }
     case Collider::Shape::Sphere:
-      return static_cast<const SphereCollider&>(collider).radius * flatScale;
+      return static_cast<const SphereCollider&>(collider).radius() * flatScale;
     case Collider::Shape::Capsule:
-      return static_cast<const CapsuleCollider&>(collider).radius * flatScale;
+      return static_cast<const CapsuleCollider&>(collider).radius() * flatScale;
   }
   return 0.0f;
 }
@@ -90,7 +90,7 @@ void LevelScan::MeasureReaches() {
   findRadius = crewRadius + bodyRadius;
   if (const SphereCollider* radar = player->radar.get()) {
     const Vec3 scale = glm::abs(radar->transform().lossyScale());
-    radarReach = radar->radius * std::max(scale.x, scale.z);
+    radarReach = radar->radius() * std::max(scale.x, scale.z);
   }
 }
 
@@ -101,7 +101,7 @@ Body* LevelScan::BodyOf(const Crewmate& crewmate) const {
 
 Vec3 LevelScan::BodyPlace(const Body& body) {
   if (const Collider* tagged = FindTagged(body.gameObject(), Constant::TAG_BODY))
-    return tagged->transform().TransformPoint(tagged->center);
+    return tagged->transform().TransformPoint(tagged->center());
   return body.transform().position();
 }
 

@@ -15,11 +15,11 @@ constexpr std::array<Vec3, 5> kColliderPoints{Vec3(0.0f), Vec3(0.25f, 0.25f, 0.0
 Vec3 ExtentOf(const Collider& collider) {
   switch (collider.shape()) {
     case Collider::Shape::Box:
-      return static_cast<const BoxCollider&>(collider).size;
+      return static_cast<const BoxCollider&>(collider).size();
     case Collider::Shape::Sphere:
-      return Vec3(static_cast<const SphereCollider&>(collider).radius);
+      return Vec3(static_cast<const SphereCollider&>(collider).radius());
     case Collider::Shape::Capsule:
-      return Vec3(static_cast<const CapsuleCollider&>(collider).radius);
+      return Vec3(static_cast<const CapsuleCollider&>(collider).radius());
   }
   return Vec3(0.0f);
 }
@@ -72,7 +72,7 @@ std::optional<Vec2> ScreenTargets::TapPoint(const WorldButton& button, std::stri
   const Transform& place = collider->transform();
   const Vec3 extent = ExtentOf(*collider);
   for (Vec3 f : kColliderPoints) {
-    const Vec3 screen = camera->WorldToScreenPoint(place.TransformPoint(collider->center + f * extent));
+    const Vec3 screen = camera->WorldToScreenPoint(place.TransformPoint(collider->center() + f * extent));
     const Vec2 point(screen);
     if (OnScreen(screen) && !UiEvents::InteractableAt(point) && RayMeets(point, button.layer, tag)) return point;
   }

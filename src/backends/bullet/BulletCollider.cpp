@@ -63,7 +63,7 @@ BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCol
   const Mat4 world = transform_->localToWorld();
   Change change;
   change.pose = true;
-  change.trigger = shape_ && c.isTrigger != trigger_;
+  change.trigger = shape_ && c.isTrigger() != trigger_;
   Vec4 dims = DimsOf(kind_, measures, ScaleOf(world));
   if (!shape_ || !SameDims(dims, dims_)) {
     if (shape_) retired.push_back(std::move(shape_));
@@ -71,11 +71,10 @@ BulletCollider::Change BulletCollider::Refresh(std::vector<std::unique_ptr<btCol
     dims_ = dims;
     change.shape = true;
   }
-  pose_ = PoseOf(world, c.center);
+  pose_ = PoseOf(world, c.center());
   version_ = version;
-  center_ = c.center;
-  measures_ = measures;
-  trigger_ = c.isTrigger;
+  fieldsVersion_ = c.fieldsVersion();
+  trigger_ = c.isTrigger();
   return change;
 }
 

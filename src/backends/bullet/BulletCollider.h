@@ -29,13 +29,10 @@ class BulletCollider {
   // Rereads the collider's transform and fields. A replaced shape goes to `retired`, because a
   // body's compound may still hold it until the body is rebuilt.
   Change Refresh(std::vector<std::unique_ptr<btCollisionShape>>& retired);
-  // Transform and fields read the same as at the last refresh: it would change nothing. Bit for
-  // bit, as the Transform's setters compare; inline, as most colliders stand still and this is
-  // the whole of what each of them costs a sync.
+  // Transform and fields have not moved on since the last refresh: it would change nothing.
+  // Inline, as most colliders stand still and this is the whole of what each of them costs a sync.
   bool Unchanged() const {
-    const Collider& c = *collider_;
-    return shape_ && transform_->worldVersion() == version_ && bullet::SameBits(c.center, center_) &&
-           c.isTrigger == trigger_ && SameMeasures(c);
+    return shape_ && transform_->worldVersion() == version_ && collider_->fieldsVersion() == fieldsVersion_;
   }
   btCollisionShape* shape() const { return shape_.get(); }
   std::unique_ptr<btCollisionShape> TakeShape() { return std::move(shape_); }
@@ -60,29 +57,15 @@ class BulletCollider {
   Vec3 MeasuresOf(const Collider& c) const {
     switch (kind_) {
       case Collider::Shape::Box:
-        return static_cast<const BoxCollider&>(c).size;
+        return static_cast<const BoxCollider&>(c).size();
       case Collider::Shape::Sphere:
-        return Vec3(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f);
+        return Vec3(static_cast<const SphereCollider&>(c).radius(), 0.0f, 0.0f);
       case Collider::Shape::Capsule: {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        return Vec3(capsule.radius, capsule.height, 0.0f);
+        return Vec3(capsule.radius(), capsule.height(), 0.0f);
       }
     }
     return Vec3(0.0f);
-  }
-  // MeasuresOf(c) == measures_ bit for bit, reading only the members the kind has.
-  bool SameMeasures(const Collider& c) const {
-    switch (kind_) {
-      case Collider::Shape::Box:
-        return bullet::SameBits(static_cast<const BoxCollider&>(c).size, measures_);
-      case Collider::Shape::Sphere:
-        return bullet::SameBits(static_cast<const SphereCollider&>(c).radius, measures_.x);
-      case Collider::Shape::Capsule: {
-        const auto& capsule = static_cast<const CapsuleCollider&>(c);
-        return bullet::SameBits(capsule.radius, measures_.x) && bullet::SameBits(capsule.height, measures_.y);
-      }
-    }
-    return false;
   }
 
   Collider* collider_;
@@ -92,8 +75,7 @@ class BulletCollider {
   std::unique_ptr<btCollisionObject> object_;
   btTransform pose_ = btTransform::getIdentity();
   std::uint64_t version_ = 0;  // of the Transform's world matrix last read
-  Vec3 center_{0.0f};
-  Vec3 measures_{0.0f};
+  std::uint64_t fieldsVersion_ = 0;  // of the collider's fields last read
   Vec4 dims_{0.0f};
   bool trigger_ = false;
 };

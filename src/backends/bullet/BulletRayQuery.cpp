@@ -55,7 +55,7 @@ void BulletRayQuery::Keep(const BulletShapeRay::Entry& entry, int colliderSlot) 
 bool BulletRayQuery::Accepts(int colliderSlot) const {
   const Collider* collider = simulation_.ColliderAt(colliderSlot);
   if (!collider) return false;
-  if (collider->isTrigger && triggers_ == QueryTriggers::Ignore) return false;
+  if (collider->isTrigger() && triggers_ == QueryTriggers::Ignore) return false;
   int layer = collider->gameObject().layer;
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask_) >> layer) & 1u) != 0;
 }

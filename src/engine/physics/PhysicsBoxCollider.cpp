@@ -6,7 +6,8 @@ CH_REGISTER_COMPONENT(BoxCollider);
 
 void BoxCollider::ReadFields(FieldReader& fields) {
   Collider::ReadFields(fields);
-  fields.Optional("size", size);
+  fields.Optional("size", size_);
+  NoteFieldsRead();
 }
 
 }  // namespace ch

@@ -6,8 +6,9 @@ CH_REGISTER_COMPONENT(CapsuleCollider);
 
 void CapsuleCollider::ReadFields(FieldReader& fields) {
   Collider::ReadFields(fields);
-  fields.Optional("radius", radius);
-  fields.Optional("height", height);
+  fields.Optional("radius", radius_);
+  fields.Optional("height", height_);
+  NoteFieldsRead();
 }
 
 }  // namespace ch

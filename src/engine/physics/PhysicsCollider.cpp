@@ -21,8 +21,9 @@ void Collider::OnDestroy() {
 }
 
 void Collider::ReadFields(FieldReader& fields) {
-  fields.Optional("center", center);
-  fields.Optional("isTrigger", isTrigger);
+  fields.Optional("center", center_);
+  fields.Optional("isTrigger", isTrigger_);
+  NoteFieldsRead();
 }
 
 }  // namespace ch

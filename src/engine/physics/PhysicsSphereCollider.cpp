@@ -6,7 +6,8 @@ CH_REGISTER_COMPONENT(SphereCollider);
 
 void SphereCollider::ReadFields(FieldReader& fields) {
   Collider::ReadFields(fields);
-  fields.Optional("radius", radius);
+  fields.Optional("radius", radius_);
+  NoteFieldsRead();
 }
 
 }  // namespace ch

@@ -34,7 +34,7 @@ Rect ScreenBounds(const Camera& camera, const BoxCollider& box) {
   Vec2 low(1e9f), high(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 f((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
-    const Vec2 p(camera.WorldToScreenPoint(box.transform().TransformPoint(box.center + f * box.size)));
+    const Vec2 p(camera.WorldToScreenPoint(box.transform().TransformPoint(box.center() + f * box.size())));
     low = glm::min(low, p);
     high = glm::max(high, p);
   }

@@ -64,7 +64,7 @@ TEST_P(BodyHold, StaysAtItsHeightUnderTheFloor) {
   Floor(-0.113f);
   GameObject* player = Object("Player", Vec3(1, -0.5f, 2));
   Body(player, GetParam().kinematic, GetParam().gravity);
-  Capsule(player, 0.3f, 1.0f, false)->center = Vec3(0, 0.5f, 0);
+  Capsule(player, 0.3f, 1.0f, false)->SetCenter(Vec3(0, 0.5f, 0));
   Seconds(2.0f);
   EXPECT_FLOAT_EQ(player->transform().position().y, -0.5f);
   EXPECT_FLOAT_EQ(player->transform().position().x, 1.0f);
@@ -88,7 +88,7 @@ TEST_F(BodyMotion, VentRoundTripDropsUnderTheFloorAndLandsBackOnIt) {
   GameObject* player = Object("Player", Vec3(0, -0.113f, 0));
   Rigidbody* body = Body(player, false);
   body->freezeRotation = true;
-  Capsule(player, 0.3f, 1.0f)->center = Vec3(0, 0.5f, 0);
+  Capsule(player, 0.3f, 1.0f)->SetCenter(Vec3(0, 0.5f, 0));
   Seconds(0.5f);
   body->isKinematic = true;
   body->useGravity = false;
@@ -154,7 +154,7 @@ TEST_P(WallPush, CharacterPushedIntoAWallStaysOnItsSide) {
   GameObject* player = Object("Player", Vec3(0, 0, 0));
   Rigidbody* body = Body(player, false);
   body->freezeRotation = true;
-  Capsule(player, c.radius, 1.0f)->center = Vec3(0, 0.5f, 0);
+  Capsule(player, c.radius, 1.0f)->SetCenter(Vec3(0, 0.5f, 0));
   player->AddComponent<Walker>()->velocity = Vec3(0, 0, c.speed);
   float deepest = 0;
   for (int frame = 0; frame < 300; ++frame) {

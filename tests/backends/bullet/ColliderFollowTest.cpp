@@ -47,8 +47,8 @@ const Write kWrites[] = {
     {"Scaled", [](BoxCollider& b, Transform&, Transform&) { b.transform().SetLocalScale(Vec3(4)); }, 8.0f},
     {"HolderScaledAlongTheRay", [](BoxCollider&, Transform& h, Transform&) {
          h.SetLocalScale(Vec3(h.localScale().x, h.localScale().y, 2)); }, 19.0f},
-    {"CenterMoved", [](BoxCollider& b, Transform&, Transform&) { b.center = Vec3(0, 0, 5); }, 14.5f},
-    {"SizeChanged", [](BoxCollider& b, Transform&, Transform&) { b.size = Vec3(3); }, 8.5f},
+    {"CenterMoved", [](BoxCollider& b, Transform&, Transform&) { b.SetCenter(Vec3(0, 0, 5)); }, 14.5f},
+    {"SizeChanged", [](BoxCollider& b, Transform&, Transform&) { b.SetSize(Vec3(3)); }, 8.5f},
     {"MovedToAnotherParent", [](BoxCollider& b, Transform&, Transform& a) { b.transform().SetParent(&a, false); },
      14.5f},
 };
@@ -91,16 +91,16 @@ struct MeasureChange {
 
 const MeasureChange kMeasureChanges[] = {
     {"BoxSize", [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Box(o, Vec3(1.0f)); },
-     [](Collider& c) { static_cast<BoxCollider&>(c).size.z = 3; }, 0.0f, 9.5f, 8.5f},
+     [](Collider& c) { static_cast<BoxCollider&>(c).SetSize(Vec3(1, 1, 3)); }, 0.0f, 9.5f, 8.5f},
     {"SphereRadius",
      [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Sphere(o, 0.5f); },
-     [](Collider& c) { static_cast<SphereCollider&>(c).radius = 2; }, 0.0f, 9.5f, 8.0f},
+     [](Collider& c) { static_cast<SphereCollider&>(c).SetRadius(2); }, 0.0f, 9.5f, 8.0f},
     {"CapsuleRadius",
      [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Capsule(o, 0.5f, 2.0f); },
-     [](Collider& c) { static_cast<CapsuleCollider&>(c).radius = 1; }, 0.0f, 9.5f, 9.0f},
+     [](Collider& c) { static_cast<CapsuleCollider&>(c).SetRadius(1); }, 0.0f, 9.5f, 9.0f},
     {"CapsuleHeight",
      [](ColliderMeasures& f, GameObject* o) -> Collider* { return f.Capsule(o, 0.5f, 2.0f); },
-     [](Collider& c) { static_cast<CapsuleCollider&>(c).height = 4; }, 1.2f, -1.0f, 9.5f},
+     [](Collider& c) { static_cast<CapsuleCollider&>(c).SetHeight(4); }, 1.2f, -1.0f, 9.5f},
 };
 
 void PrintTo(const MeasureChange& m, std::ostream* os) { *os << m.name; }

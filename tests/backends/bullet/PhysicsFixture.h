@@ -58,21 +58,21 @@ class PhysicsFixture : public ::testing::Test, public RuntimeHarness {
   }
   BoxCollider* Box(GameObject* o, Vec3 size, bool trigger = false) {
     auto* c = o->AddComponent<BoxCollider>();
-    c->size = size;
-    c->isTrigger = trigger;
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
     return c;
   }
   SphereCollider* Sphere(GameObject* o, float radius, bool trigger = false) {
     auto* c = o->AddComponent<SphereCollider>();
-    c->radius = radius;
-    c->isTrigger = trigger;
+    c->SetRadius(radius);
+    c->SetIsTrigger(trigger);
     return c;
   }
   CapsuleCollider* Capsule(GameObject* o, float radius, float height, bool trigger = false) {
     auto* c = o->AddComponent<CapsuleCollider>();
-    c->radius = radius;
-    c->height = height;
-    c->isTrigger = trigger;
+    c->SetRadius(radius);
+    c->SetHeight(height);
+    c->SetIsTrigger(trigger);
     return c;
   }
   Rigidbody* Body(GameObject* o, bool kinematic, bool gravity = true) {

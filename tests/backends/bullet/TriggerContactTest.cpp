@@ -204,7 +204,7 @@ TEST_F(TriggerContact, GrowingATriggerStartsItsContact) {
   const auto& heardByPlayer = Probe(player);
   Frames(5);
   ASSERT_THAT(heardByPlayer, IsEmpty());
-  radar->radius = 2.0f;
+  radar->SetRadius(2.0f);
   Frames(5);
   EXPECT_THAT(heardByPlayer, ElementsAre("enter Vent@-"));
 }
