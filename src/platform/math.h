@@ -1,6 +1,8 @@
 #pragma once
 // Vector and rotation maths for game code: GLM types plus the few helpers the game names.
 #define GLM_FORCE_XYZW_ONLY
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +26,12 @@ struct Color {
 inline constexpr float kPi = 3.14159265358979323846f;
 inline float Radians(float degrees) { return degrees * kPi / 180.0f; }
 inline float Degrees(float radians) { return radians * 180.0f / kPi; }
+
+// Bit for bit: a value written again unchanged matches, and -0 or NaN never pass for another.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 inline float Magnitude(Vec3 v) { return glm::length(v); }
 inline float Magnitude(Vec2 v) { return glm::length(v); }

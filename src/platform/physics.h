@@ -17,7 +17,6 @@
 // An exit caused by a destruction names a collider whose object reads destroyed() and is freed
 // at the end of the frame: use it during the call, keep no pointer to it.
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 
@@ -58,7 +57,7 @@ class Collider : public Component {
   // Bit for bit: a value written again unchanged keeps the version, and -0 or NaN never fool it.
   template <typename T>
   void SetField(T& field, const T& value) {
-    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    if (SameBits(field, value)) return;
     field = value;
     ++fieldsVersion_;
   }

@@ -1,7 +1,5 @@
 // Panels turned to the camera: each ends with the camera's world rotation whatever its parent
 // faces, and panels turned together get the very rotation they get when turned one at a time.
-#include <cstring>
-
 #include "LevelFixture.h"
 #include "level/CameraFacing.h"
 
@@ -13,8 +11,6 @@ struct PanelCase {
   Quat parentRotations[3];
   int parentOf[3];  // index into the parents, -1 for none
 };
-
-bool SameBits(Quat a, Quat b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 class CameraFacingPanels : public LevelFixture {};
 

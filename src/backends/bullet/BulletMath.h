@@ -2,8 +2,6 @@
 // Conversions between the game's maths types and Bullet's, and the flags our Bullet objects carry.
 #include <btBulletDynamicsCommon.h>
 
-#include <cstring>
-
 #include "platform/math.h"
 
 namespace ch::bullet {
@@ -18,11 +16,6 @@ btTransform PoseOf(const Mat4& world, Vec3 local = Vec3(0.0f));
 // The absolute scale along each of the matrix's axes.
 Vec3 ScaleOf(const Mat4& world);
 bool NearlyEqual(const btTransform& a, const btTransform& b);
-// Bit for bit: -0 and NaN never pass for another value, and an unchanged value always matches.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Every collision object we make says what it is through its user indices:
 //   userIndex  = the collider's slot (-1 for a rigid body's object),

@@ -1,7 +1,5 @@
 #include "engine/ui/RectLayout.h"
 
-#include <cstring>
-
 namespace ch {
 
 CH_REGISTER_COMPONENT(RectTransform);
@@ -67,7 +65,7 @@ RectTransform::Laid RectTransform::Inputs(const Rect& parentRect) const {
 }
 
 // Bit for bit: equal bits give equal results, where -0 or NaN could pass for another value.
-bool RectTransform::Laid::operator==(const Laid& other) const { return std::memcmp(this, &other, sizeof(Laid)) == 0; }
+bool RectTransform::Laid::operator==(const Laid& other) const { return SameBits(*this, other); }
 
 void RectTransform::FoldMove() {
   Vec2 move = PendingMove();

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -76,7 +75,7 @@ class Transform {
   // Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
   template <typename T>
   void SetLocal(T& field, const T& value) {
-    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    if (SameBits(field, value)) return;
     field = value;
     MarkMoved();
   }
