@@ -58,8 +58,9 @@ std::uint64_t gLastWorldVersion = 0;
 }  // namespace
 
 void Transform::MarkMoved() {
-  if (moved_) return;
+  if (moved_ && turned_) return;
   moved_ = true;
+  turned_ = true;
   for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -68,8 +69,15 @@ const Transform::WorldCache& Transform::Rebuild() const {
                glm::scale(Mat4(1.0f), localScale_);
   world_.matrix = parent_ ? parent_->World().matrix * local : local;
   world_.version = ++gLastWorldVersion;
+  world_.inverseKnown = false;
   moved_ = false;
   return world_;
+}
+
+const Quat& Transform::RebuildRotation() const {
+  worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+  turned_ = false;
+  return worldRotation_;
 }
 
 Vec3 Transform::position() const {
@@ -80,12 +88,8 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(Quat world) {
-  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->WorldRotation()) * world) : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -101,7 +105,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
+  const Mat4& matrix = World().matrix;
+  if (!world_.inverseKnown) {
+    world_.inverse = glm::inverse(matrix);
+    world_.inverseKnown = true;
+  }
+  return Vec3(world_.inverse * Vec4(world, 1.0f));
 }
 
 }  // namespace ch

@@ -10,9 +10,9 @@ namespace ch {
 class GameObject;
 
 // Position, rotation and scale of a scene object, local to its parent; world values are derived.
-// The world matrix is kept until the local values of the object or of an ancestor change; the
-// setters mark the object and its descendants, so objects that stand still (walls, floors) cost
-// a flag test, not a walk of matrix products.
+// The world matrix, its inverse and the world rotation are kept until the local values of the
+// object or of an ancestor change; the setters mark the object and its descendants, so objects
+// that stand still (walls, floors) cost a flag test, not a walk of matrix products.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -49,7 +49,7 @@ class Transform {
   static void NoteHierarchyChange() { ++hierarchyVersion_; }
   Vec3 position() const;
   void SetPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const { return WorldRotation(); }
   void SetRotation(Quat world);
   Vec3 lossyScale() const;
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -64,14 +64,21 @@ class Transform {
   friend class Runtime;
   void DetachChild(Transform* child);
 
-  // The world matrix and its version, valid while moved_ is clear.
+  // The world matrix and its version, valid while moved_ is clear; its inverse, worked out at
+  // the first point brought into local space after each rebuild.
   struct WorldCache {
     std::uint64_t version = 0;
     Mat4 matrix{1.0f};
+    Mat4 inverse{1.0f};
+    bool inverseKnown = false;
   };
   // Inline: colliders and bodies ask it of every object each physics sync.
   const WorldCache& World() const { return moved_ ? Rebuild() : world_; }
   const WorldCache& Rebuild() const;
+  // Kept apart from the matrix: panels turned to the camera ask their owners' rotations, and
+  // tying it to the matrix would rebuild the matrix of every owner that moved.
+  const Quat& WorldRotation() const { return turned_ ? RebuildRotation() : worldRotation_; }
+  const Quat& RebuildRotation() const;
   // Bit for bit: a value written again unchanged keeps the cache, and -0 or NaN never fool it.
   template <typename T>
   void SetLocal(T& field, const T& value) {
@@ -79,7 +86,8 @@ class Transform {
     field = value;
     MarkMoved();
   }
-  // A marked object's descendants are all marked too, so the walk stops at the first marked one.
+  // A marked object's descendants are all marked too, so the walk stops at the first object
+  // marked both ways.
   void MarkMoved();
 
   GameObject& owner_;
@@ -90,7 +98,9 @@ class Transform {
   Vec3 localScale_{1.0f};
   Mat4 motionOffset_{1.0f};
   mutable WorldCache world_;
+  mutable Quat worldRotation_{1, 0, 0, 0};
   mutable bool moved_ = true;
+  mutable bool turned_ = true;  // worldRotation_ is stale
   static inline std::uint64_t hierarchyVersion_ = 1;
 };
 
