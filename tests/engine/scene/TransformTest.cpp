@@ -9,6 +9,10 @@ Mat4 Expected(const Transform& t) {
   return t.parent() ? Expected(*t.parent()) * local : local;
 }
 
+Quat ExpectedRotation(const Transform& t) {
+  return t.parent() ? ExpectedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
 class TransformCache : public RuntimeFixture {
  protected:
   void SetUp() override {
@@ -22,6 +26,13 @@ class TransformCache : public RuntimeFixture {
     middle->SetLocalRotation(Euler(0, 90, 0));
     leaf->SetLocalPosition(Vec3(0, 0, 2));
     leaf->SetLocalScale(Vec3(2));
+  }
+  // An object beside the others, placed and turned unlike any of them.
+  Transform& Other() {
+    Transform& other = runtime->CreateObject("Other")->transform();
+    other.SetLocalPosition(Vec3(-5, 0, 0));
+    other.SetLocalRotation(Euler(0, -30, 0));
+    return other;
   }
   Transform* root = nullptr;
   Transform* middle = nullptr;
@@ -48,6 +59,22 @@ const Edit kEdits[] = {
        m.localToWorld();
        r.SetLocalPosition(Vec3(8, 0, 0));
      }},
+    {"RootTurns", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalRotation(Euler(0, 0, 60)); }},
+    {"LeafTurns", [](Transform&, Transform&, Transform& l, Transform&) { l.SetLocalRotation(Euler(10, 20, 30)); }},
+    // The leaf's rotation is worked out again while its matrix is still marked from the move.
+    {"RootMovesThenTurnsWithTheLeafRotationReadBetween",
+     [](Transform& r, Transform&, Transform& l, Transform&) {
+       r.SetLocalPosition(Vec3(4, 0, 0));
+       l.rotation();
+       r.SetLocalRotation(Euler(0, 0, 60));
+     }},
+    // And the other way round: the matrices are rebuilt while the rotations are still marked.
+    {"MiddleTurnsTwiceWithTheLeafMatrixReadBetween",
+     [](Transform&, Transform& m, Transform& l, Transform&) {
+       m.SetLocalRotation(Euler(30, 0, 0));
+       l.localToWorld();
+       m.SetLocalRotation(Euler(0, 45, 0));
+     }},
     {"LeafChangesParent", [](Transform&, Transform&, Transform& l, Transform& o) { l.SetParent(&o, false); }},
     {"LeafLeavesItsParent", [](Transform&, Transform&, Transform& l, Transform&) { l.SetParent(nullptr, false); }},
 };
@@ -56,14 +83,26 @@ class TransformEdit : public TransformCache, public ::testing::WithParamInterfac
 
 // Whatever changes above or at an object, its world matrix follows at the next read.
 TEST_P(TransformEdit, IsSeenByTheWorldMatrixBelow) {
-  Transform& other = runtime->CreateObject("Other")->transform();
-  other.SetLocalPosition(Vec3(-5, 0, 0));
+  Transform& other = Other();
   const Mat4 before = leaf->localToWorld();
   const std::uint64_t version = leaf->worldVersion();
   GetParam().apply(*root, *middle, *leaf, other);
   EXPECT_EQ(leaf->localToWorld(), Expected(*leaf));
   EXPECT_NE(leaf->localToWorld(), before);
   EXPECT_NE(leaf->worldVersion(), version);
+}
+
+// The world rotation and the way back into local space, both read before the change, follow
+// it too, to the bit of working them out afresh.
+TEST_P(TransformEdit, IsSeenByTheRotationAndTheInverseBelow) {
+  Transform& other = Other();
+  const Vec3 point(3, -1, 2);
+  leaf->rotation();
+  leaf->InverseTransformPoint(point);
+  GetParam().apply(*root, *middle, *leaf, other);
+  EXPECT_TRUE(SameBits(leaf->rotation(), ExpectedRotation(*leaf)));
+  const Vec3 local = leaf->InverseTransformPoint(point);
+  EXPECT_TRUE(SameBits(local, Vec3(glm::inverse(Expected(*leaf)) * Vec4(point, 1.0f))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TransformEdit, ::testing::ValuesIn(kEdits),
