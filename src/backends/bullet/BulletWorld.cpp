@@ -36,6 +36,11 @@ void BulletWorld::RegisterExisting() {
 }
 
 void BulletWorld::DropStale() {
+  const std::uint64_t activity = Component::activityVersion();
+  if (activity == droppedAtActivity_ && !joinedSinceDrop_) return;
+  // Read before the walk: a change made by the removals below brings another walk next time.
+  droppedAtActivity_ = activity;
+  joinedSinceDrop_ = false;
   // Objects marked for destruction go out of the world at once, not at the end of the frame.
   for (int slot = 0; slot < simulation_->colliderSlots(); ++slot) {
     Collider* collider = simulation_->ColliderAt(slot);
@@ -47,7 +52,10 @@ void BulletWorld::DropStale() {
   }
 }
 
-void BulletWorld::AddCollider(Collider& collider) { simulation_->AddCollider(collider); }
+void BulletWorld::AddCollider(Collider& collider) {
+  simulation_->AddCollider(collider);
+  joinedSinceDrop_ = true;
+}
 
 void BulletWorld::RemoveCollider(Collider& collider) {
   int slot = simulation_->FindCollider(collider);
@@ -61,7 +69,10 @@ void BulletWorld::ColliderDestroyed(Collider& collider) {
   contacts_.DeliverExitsNaming(collider);
 }
 
-void BulletWorld::AddBody(Rigidbody& body) { simulation_->AddBody(body); }
+void BulletWorld::AddBody(Rigidbody& body) {
+  simulation_->AddBody(body);
+  joinedSinceDrop_ = true;
+}
 
 void BulletWorld::RemoveBody(Rigidbody& body) {
   int slot = simulation_->FindBody(body);

@@ -45,6 +45,10 @@ class BulletWorld : public FrameSystem, public PhysicsWorld {
   TriggerContacts contacts_;
   std::vector<uint64_t> touching_;
   bool registeredExisting_ = false;
+  // What the last drop of stale entries saw: while no component's activity changed and nothing
+  // joined since (a caller may add one that is inactive already), every entry is still live.
+  std::uint64_t droppedAtActivity_ = 0;
+  bool joinedSinceDrop_ = false;
   unsigned preparedBatch_ = 0;  // the ray batch the last sync served, 0 for none
 };
 

@@ -7,6 +7,7 @@ namespace ch {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NoteActivityChange();
   if (!owner_->activeInHierarchy()) return;
   if (enabled) {
     Runtime::Get().Awaken(this);

@@ -26,6 +26,7 @@ void GameObject::RefreshActivation() {
   bool now = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    Component::NoteActivityChange();
     // By index: a hook may add a component, which this loop then wakes in its turn.
     const bool outer = std::exchange(refreshing_, true);
     for (std::size_t i = 0; i < components_.size() && !destroyed_; ++i) {

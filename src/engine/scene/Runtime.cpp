@@ -147,6 +147,7 @@ void Runtime::Awaken(Component* c) {
 
 void Runtime::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
+  Component::NoteActivityChange();
   marking_.assign(1, object);
   while (!marking_.empty()) {
     GameObject* o = marking_.back();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+  // Moves on whenever isActiveAndEnabled() may have changed for any component: an object
+  // activated, deactivated (itself or by its parents or a new parent) or destroyed, a component
+  // enabled or disabled. Keepers of component lists skip checking them while it stands still.
+  static std::uint64_t activityVersion() { return activityVersion_; }
   bool started() const { return started_; }
   const std::string& typeName() const { return typeName_; }
 
@@ -103,6 +108,7 @@ class Component {
   friend class Runtime;
   friend class GameObject;
   friend class ComponentRegistry;  // names the components it makes
+  static void NoteActivityChange() { ++activityVersion_; }
 
   GameObject* owner_ = nullptr;
   std::string typeName_;
@@ -116,6 +122,7 @@ class Component {
   bool startQueued_ = false;
   static constexpr unsigned char kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4, kIdleOnGUI = 8;
   unsigned char idleHooks_ = 0;
+  static inline std::uint64_t activityVersion_ = 1;
 };
 
 }  // namespace ch
