@@ -110,7 +110,9 @@ void BulletBody::SyncPose(btDiscreteDynamicsWorld& world, const std::vector<Bull
     NoteCheck(target);
     return;
   }
-  local_ = PoseOf(transformWorld).inverse() * target;
+  // Only a dynamic body's pose goes back through its frame; a kinematic one gets its frame
+  // afresh when it is rebuilt as dynamic.
+  if (!mode_.kinematic) local_ = PoseOf(transformWorld).inverse() * target;
   MoveTo(world, target);
   NoteCheck(target);
 }

@@ -106,6 +106,33 @@ TEST_F(BodyMotion, VentRoundTripDropsUnderTheFloorAndLandsBackOnIt) {
   EXPECT_LT(Magnitude(body->velocity()), 0.05f);
 }
 
+struct InnerMoveCase {
+  const char* name;
+  bool kinematicAtTheMove;  // and made dynamic afterwards
+};
+
+class ColliderMovedInsideItsBody : public PhysicsFixture, public ::testing::WithParamInterface<InnerMoveCase> {};
+
+// The body's one collider sits on a child that game code moves: the body goes with the collider,
+// and the object it writes back to stays where it is.
+TEST_P(ColliderMovedInsideItsBody, LeavesTheObjectWhereItIs) {
+  GameObject* o = Object("Floating", Vec3(0, 2, 0));
+  Rigidbody* body = Body(o, GetParam().kinematicAtTheMove, false);
+  GameObject* part = Object("Part", Vec3(0.0f), o);
+  Sphere(part, 0.5f);
+  Seconds(0.2f);
+  part->transform().SetLocalPosition(Vec3(1, 0, 0));
+  Seconds(0.2f);
+  body->isKinematic = false;
+  Seconds(0.5f);
+  EXPECT_LT(Distance(o->transform().position(), Vec3(0, 2, 0)), 1e-4f);
+  EXPECT_LT(Distance(part->transform().position(), Vec3(1, 2, 0)), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ColliderMovedInsideItsBody,
+                         ::testing::Values(InnerMoveCase{"Dynamic", false}, InnerMoveCase{"KinematicThenDynamic", true}),
+                         [](const ::testing::TestParamInfo<InnerMoveCase>& info) { return std::string(info.param.name); });
+
 TEST_F(BodyMotion, TransformMovedByGameCodeTeleportsTheBody) {
   Floor(0.0f);
   GameObject* o = Object("Box", Vec3(0, 0.5f, 0));
