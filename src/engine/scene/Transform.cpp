@@ -88,8 +88,19 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
+// Panels are turned to the camera every frame, mostly to the rotation they already have under
+// owners that stand still: the same ask is answered without working the rotation out again.
 void Transform::SetRotation(Quat world) {
-  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->WorldRotation()) * world) : world);
+  if (!parent_) {
+    SetLocalRotation(world);
+    return;
+  }
+  const Quat& parentRotation = parent_->WorldRotation();
+  if (turnAsked_.known && SameBits(world, turnAsked_.world) && SameBits(parentRotation, turnAsked_.parent) &&
+      SameBits(localRotation_, turnAsked_.local))
+    return;
+  SetLocalRotation(glm::normalize(glm::inverse(parentRotation) * world));
+  turnAsked_ = {world, parentRotation, localRotation_, true};
 }
 
 Vec3 Transform::lossyScale() const {

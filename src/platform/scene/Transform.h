@@ -101,6 +101,13 @@ class Transform {
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable bool moved_ = true;
   mutable bool turned_ = true;  // worldRotation_ is stale
+  // The last world rotation set under a parent: what was asked, the parent's rotation then and the
+  // local rotation that gave. While all three stand, asking the same again changes nothing.
+  struct TurnAsked {
+    Quat world, parent, local;
+    bool known = false;
+  };
+  TurnAsked turnAsked_;
   static inline std::uint64_t hierarchyVersion_ = 1;
 };
 

@@ -105,6 +105,21 @@ TEST_P(TransformEdit, IsSeenByTheRotationAndTheInverseBelow) {
   EXPECT_TRUE(SameBits(local, Vec3(glm::inverse(Expected(*leaf)) * Vec4(point, 1.0f))));
 }
 
+// A world rotation set before the change and asked again after it, then another one: each time
+// the leaf gets the local rotation worked out afresh from its parent's rotation now.
+TEST_P(TransformEdit, IsSeenByAWorldRotationAskedAgain) {
+  Transform& other = Other();
+  const Quat asked = glm::normalize(Quat(0.9f, -0.3f, 0.2f, 0.1f));
+  const Quat next = glm::normalize(Quat(0.7f, 0.1f, -0.7f, 0.1f));
+  leaf->SetRotation(asked);
+  GetParam().apply(*root, *middle, *leaf, other);
+  for (const Quat& world : {asked, next}) {
+    leaf->SetRotation(world);
+    const Quat fresh = leaf->parent() ? glm::normalize(glm::inverse(ExpectedRotation(*leaf->parent())) * world) : world;
+    EXPECT_TRUE(SameBits(leaf->localRotation(), fresh));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Edits, TransformEdit, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
