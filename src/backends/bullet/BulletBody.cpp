@@ -19,7 +19,7 @@ bool BulletBody::ModeChanged() const { return !(ModeOf(*rigidbody_) == mode_); }
 void BulletBody::Rebuild(btDiscreteDynamicsWorld& world, const std::vector<BulletCollider>& colliders,
                          btCollisionShape& empty, int slot) {
   RemoveFrom(world);
-  lastWorld_ = rigidbody_->transform().localToWorld();
+  NoteTransform();
   btTransform objectPose = PoseOf(lastWorld_);
   btCollisionShape* shape = BuildShape(colliders, empty, objectPose);
   if (!body_) body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, shape));
@@ -97,24 +97,39 @@ void BulletBody::Release(btDiscreteDynamicsWorld& world) {
 }
 
 void BulletBody::SyncPose(btDiscreteDynamicsWorld& world, const std::vector<BulletCollider>& colliders) {
-  Mat4 transformWorld = rigidbody_->transform().localToWorld();
-  bool moved = transformWorld != lastWorld_;
-  lastWorld_ = transformWorld;
+  const bool moved = TransformMoved();
   if (!isSingleShape()) {
-    if (moved) MoveTo(world, PoseOf(transformWorld));
+    if (moved) MoveTo(world, PoseOf(lastWorld_));
     return;
   }
   // The body is its one collider: it sits where that collider's Transform puts it.
   const btTransform& target = colliders[static_cast<std::size_t>(children[0])].pose();
-  if (!moved && (SameAsLastCheck(target) || NearlyEqual(target, body_->getWorldTransform()))) {
+  if (!moved && SameAsLastCheck(target)) return;
+  if (!moved && NearlyEqual(target, body_->getWorldTransform())) {
     NoteCheck(target);
     return;
   }
   // Only a dynamic body's pose goes back through its frame; a kinematic one gets its frame
   // afresh when it is rebuilt as dynamic.
-  if (!mode_.kinematic) local_ = PoseOf(transformWorld).inverse() * target;
+  if (!mode_.kinematic) local_ = PoseOf(lastWorld_).inverse() * target;
   MoveTo(world, target);
   NoteCheck(target);
+}
+
+// Most bodies stand still: an unchanged world version answers for them without comparing the
+// matrices. A new version with the very same matrix still counts as standing still.
+bool BulletBody::TransformMoved() {
+  const Transform& transform = rigidbody_->transform();
+  if (transform.worldVersion() == lastVersion_) return false;
+  const Mat4 before = lastWorld_;
+  NoteTransform();
+  return lastWorld_ != before;
+}
+
+void BulletBody::NoteTransform() {
+  const Transform& transform = rigidbody_->transform();
+  lastWorld_ = transform.localToWorld();
+  lastVersion_ = transform.worldVersion();
 }
 
 // After a check the body stands at the target or near enough; while neither has moved since,
@@ -168,7 +183,7 @@ void BulletBody::WriteBack() {
   Transform& transform = r.transform();
   transform.SetPosition(FromBt(pose.getOrigin()));
   transform.SetRotation(FromBt(pose.getRotation()));
-  lastWorld_ = transform.localToWorld();
+  NoteTransform();
   r.StoreStepResult(FromBt(body_->getLinearVelocity()), FromBt(body_->getAngularVelocity()));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,9 @@ class BulletBody {
                                const btTransform& objectPose);
   void ApplyMode(const btDiscreteDynamicsWorld& world);
   void MoveTo(btDiscreteDynamicsWorld& world, const btTransform& pose);
+  // Whether the Transform's world matrix moved on since it was last noted; notes it.
+  bool TransformMoved();
+  void NoteTransform();
   bool SameAsLastCheck(const btTransform& target) const;
   void NoteCheck(const btTransform& target);
 
@@ -70,6 +74,7 @@ class BulletBody {
   btTransform local_ = btTransform::getIdentity();  // the body's frame in its object's space
   Mode mode_;
   Mat4 lastWorld_{0.0f};  // the Transform as we last left it
+  std::uint64_t lastVersion_ = 0;  // its world version then; 0 is never one
   // A one-collider body's last check against its collider's pose: that pose and the body's then.
   btTransform checkedTarget_, checkedPose_;
   bool checked_ = false;
