@@ -36,7 +36,10 @@ class Transform {
   // Re-parents; with worldPositionStays the object keeps its place in the world.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* GetChild(int index) const;
+  // Inline: layout passes walk every child of the UI each frame.
+  Transform* GetChild(int index) const {
+    return index < 0 || index >= childCount() ? nullptr : children_[static_cast<std::size_t>(index)];
+  }
   // A descendant by name or by a path of names ("Canvas/Button").
   Transform* Find(std::string_view path) const;
 
