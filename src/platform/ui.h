@@ -109,6 +109,8 @@ class RectTransform final : public Component {
     bool operator==(const Laid&) const;
   };
   Laid Inputs(const Rect& parentRect) const;
+  bool FoldsToNothing() const;
+  bool StillLaid(const Rect& parentRect) const;
 
   bool synced_ = false;
   Vec2 written_{0.0f};  // the local x, y the layout last wrote
@@ -116,6 +118,7 @@ class RectTransform final : public Component {
   Laid laidFrom_{};
   Vec2 laidPosition_{0.0f};
   Rect laidRect_{};
+  bool steady_ = false;  // the last layout left nothing that folding a zero move would change
   mutable std::size_t partsSeen_ = 0;
   mutable Graphic* graphic_ = nullptr;
   mutable Selectable* selectable_ = nullptr;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/RectLayout.h"
 
 namespace ch {
@@ -47,7 +49,32 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::canvasRect() const { return RectLayout::PlaceOf(gameObject()).canvasRect(); }
 
+namespace {
+// Adding a zero keeps every bit of a finite value that is not -0.
+bool KeepsBitsUnderZeroMove(Vec2 v) {
+  const auto plain = [](float f) { return std::isfinite(f) && !(f == 0.0f && std::signbit(f)); };
+  return plain(v.x) && plain(v.y);
+}
+}  // namespace
+
+// Whether the next layout, with the Transform where this one left it, would fold a move of +0
+// into the offsets and the written place without changing a bit of them.
+bool RectTransform::FoldsToNothing() const {
+  return SameBits(laidFrom_.pendingMove, Vec2(0.0f)) && KeepsBitsUnderZeroMove(offsetMin) &&
+         KeepsBitsUnderZeroMove(offsetMax) && KeepsBitsUnderZeroMove(written_);
+}
+
+// Most elements stand still: with the Transform where the layout left it and the same inputs,
+// the layout would fold nothing, work out nothing and write nothing.
+inline bool RectTransform::StillLaid(const Rect& parentRect) const {
+  return steady_ && SameBits(Vec2(transform().localPosition()), written_) &&
+         SameBits(parentRect, laidFrom_.parentRect) && SameBits(anchorMin, laidFrom_.anchorMin) &&
+         SameBits(anchorMax, laidFrom_.anchorMax) && SameBits(pivot, laidFrom_.pivot) &&
+         SameBits(offsetMin, laidFrom_.offsetMin) && SameBits(offsetMax, laidFrom_.offsetMax);
+}
+
 Rect RectTransform::Sync(const Rect& parentRect) {
+  if (StillLaid(parentRect)) return laidRect_;
   FoldMove();
   const Laid inputs = Inputs(parentRect);
   if (!laid_ || !(inputs == laidFrom_)) {
@@ -57,6 +84,7 @@ Rect RectTransform::Sync(const Rect& parentRect) {
     laid_ = true;
   }
   PlaceAt(laidPosition_);
+  steady_ = FoldsToNothing();
   return laidRect_;
 }
 
@@ -68,6 +96,7 @@ RectTransform::Laid RectTransform::Inputs(const Rect& parentRect) const {
 bool RectTransform::Laid::operator==(const Laid& other) const { return SameBits(*this, other); }
 
 void RectTransform::FoldMove() {
+  steady_ = false;
   Vec2 move = PendingMove();
   offsetMin += move;
   offsetMax += move;
@@ -85,6 +114,7 @@ void RectTransform::PlaceAt(Vec2 p) {
   transform().SetLocalPosition(local);
   written_ = p;
   synced_ = true;
+  steady_ = false;
 }
 
 Rect RectTransform::ParentRect() const {
