@@ -76,6 +76,9 @@ class RectTransform final : public Component {
   Rect rect() const;
   // The rectangle in canvas units relative to the root canvas's lower left corner.
   Rect canvasRect() const;
+  // An element made or gone changes the layout's walk of its canvas.
+  RectTransform() { Transform::NoteHierarchyChange(); }
+  ~RectTransform() override { Transform::NoteHierarchyChange(); }
   void ReadFields(FieldReader& fields) override;
 
   // Used by the UI system. The rectangle and the local x, y of this element inside a parent
@@ -166,7 +169,19 @@ class Canvas : public Component {
   // the one found stands while their number does: every layout asks it several times a frame.
   const CanvasScaler* scaler() const;
 
+  friend class RectLayout;
+  // The layout's walk of the elements below a root canvas, kept while the hierarchy stays the
+  // same (RectTransforms made or gone count as changes): the layout runs every frame over trees
+  // that rarely change shape.
+  struct LaidElement {
+    RectTransform* rect;
+    int parent;  // the index of the element whose rectangle it lies in; -1: the canvas's
+    Rect laid;   // its rectangle from the latest layout
+  };
+
   long creationOrder_;
+  mutable std::vector<LaidElement> elements_;
+  mutable std::uint64_t elementsSeen_ = 0;  // the hierarchy version elements_ was walked in
   mutable const Canvas* root_ = nullptr;
   mutable std::uint64_t rootSeen_ = 0;  // the hierarchy version root_ was found in
   mutable const CanvasScaler* scaler_ = nullptr;

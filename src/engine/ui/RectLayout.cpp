@@ -38,20 +38,37 @@ RectTransform* RectLayout::RectOf(const GameObject& object) {
   return nullptr;
 }
 
-void RectLayout::Sync(const Canvas& root) { SyncChildren(root.gameObject(), UiPlace::OfRoot(root).local); }
+// A marked object's descendants are all marked, and anything put below it later changes the
+// hierarchy, so an element's own mark stands for its ancestors' too.
+void RectLayout::Sync(const Canvas& root) {
+  if (root.elementsSeen_ != Transform::hierarchyVersion()) Walk(root);
+  const Rect canvasRect = UiPlace::OfRoot(root).local;
+  for (Canvas::LaidElement& element : root.elements_) {
+    if (element.rect->gameObject().destroyed()) continue;
+    element.laid = element.rect->Sync(element.parent < 0 ? canvasRect : root.elements_[element.parent].laid);
+  }
+}
 
-// Only the parent's rectangle decides an element's local x, y, so the walk carries that alone.
-void RectLayout::SyncChildren(const GameObject& parent, const Rect& parentRect) {
+void RectLayout::Walk(const Canvas& root) {
+  root.elements_.clear();
+  AddChildren(root.elements_, root.gameObject(), -1);
+  root.elementsSeen_ = Transform::hierarchyVersion();
+}
+
+// Parents come before their children. An object without a RectTransform passes its parent's
+// rectangle on.
+void RectLayout::AddChildren(std::vector<Canvas::LaidElement>& elements, const GameObject& parent,
+                             int parentIndex) {
   const Transform& t = parent.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (child.destroyed()) continue;
-    RectTransform* rect = RectOf(child);
-    if (!rect) {
-      SyncChildren(child, parentRect);
-      continue;
+    int index = parentIndex;
+    if (RectTransform* rect = RectOf(child)) {
+      index = static_cast<int>(elements.size());
+      elements.push_back(Canvas::LaidElement{rect, parentIndex, Rect{}});
     }
-    SyncChildren(child, rect->Sync(parentRect));
+    AddChildren(elements, child, index);
   }
 }
 

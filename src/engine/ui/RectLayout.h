@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/ui.h"
 
 namespace ch {
@@ -18,7 +20,8 @@ class RectLayout {
   static void Sync(const Canvas& root);
 
  private:
-  static void SyncChildren(const GameObject& parent, const Rect& parentRect);
+  static void Walk(const Canvas& root);
+  static void AddChildren(std::vector<Canvas::LaidElement>& elements, const GameObject& parent, int parentIndex);
 };
 
 }  // namespace ch
