@@ -134,7 +134,7 @@ class RectTransform final : public Component {
 // sorted and scaled as part of the outer one.
 // Scene fields, all optional: "renderMode" (0 screen space, 1 world space), "sortingOrder",
 // "worldCamera" (an object with a Camera), "worldSize" ([w, h] canvas units), "worldScale".
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   enum class Mode { ScreenSpace, WorldSpace };
   Mode renderMode = Mode::ScreenSpace;
