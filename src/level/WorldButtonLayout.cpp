@@ -38,7 +38,8 @@ Rect WorldButtonLayout::Allowed() const {
   const Rect safe = Screen::safeArea();
   float bottom = safe.y, top = safe.y + safe.height;
   const float middle = static_cast<float>(Screen::height()) * 0.5f;
-  for (const Ref<RectTransform>& element : hudBand) {
+  for (const Ref<RectTransform>& kept : hudBand) {
+    const RectTransform* element = kept.get();
     if (!element || !element->gameObject().activeInHierarchy()) continue;
     const Rect r = UiLayout::ScreenRect(*element);
     if (r.y + r.height * 0.5f > middle) top = std::min(top, r.y - gap);
