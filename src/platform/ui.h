@@ -148,7 +148,8 @@ class Canvas final : public Component {
   float scaleFactor() const;
   Vec2 size() const;  // the root canvas's rectangle in canvas units
   // The outermost canvas this one lies in (itself when it is not nested).
-  const Canvas* rootCanvas() const;
+  // Inline: the layout and the pointer ask it of every canvas several times a frame.
+  const Canvas* rootCanvas() const { return rootSeen_ == Transform::hierarchyVersion() ? root_ : FindRoot(); }
   bool isRootCanvas() const { return rootCanvas() == this; }
   // The camera that sees a world-space canvas: the event camera, else the main camera.
   Camera* eventCamera() const;
@@ -168,6 +169,7 @@ class Canvas final : public Component {
   // The CanvasScaler on this object, or nullptr. Components are only ever added to an object, so
   // the one found stands while their number does: every layout asks it several times a frame.
   const CanvasScaler* scaler() const;
+  const Canvas* FindRoot() const;
 
   friend class RectLayout;
   // The layout's walk of the elements below a root canvas, kept while the hierarchy stays the
