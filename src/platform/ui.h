@@ -86,8 +86,9 @@ class RectTransform final : public Component {
   Rect RectIn(const Rect& parentRect) const;
   Vec2 LocalPositionIn(const Rect& parentRect) const;
   // Folds a move of the Transform into the offsets and writes the local x, y for that parent;
-  // returns RectIn(parentRect).
-  Rect Sync(const Rect& parentRect);
+  // returns RectIn(parentRect). Inline: the layout asks it of every element each frame, and most
+  // elements stand still.
+  Rect Sync(const Rect& parentRect) { return StillLaid(parentRect) ? laidRect_ : Relayout(parentRect); }
   // The components on this object that the pointer and the layout look for, or nullptr.
   Graphic* graphic() const;
   Selectable* selectable() const;
@@ -113,7 +114,15 @@ class RectTransform final : public Component {
   };
   Laid Inputs(const Rect& parentRect) const;
   bool FoldsToNothing() const;
-  bool StillLaid(const Rect& parentRect) const;
+  // With the Transform where the last layout left it and the same inputs, the layout would fold
+  // nothing, work out nothing and write nothing.
+  bool StillLaid(const Rect& parentRect) const {
+    return steady_ && SameBits(Vec2(transform().localPosition()), written_) &&
+           SameBits(parentRect, laidFrom_.parentRect) && SameBits(anchorMin, laidFrom_.anchorMin) &&
+           SameBits(anchorMax, laidFrom_.anchorMax) && SameBits(pivot, laidFrom_.pivot) &&
+           SameBits(offsetMin, laidFrom_.offsetMin) && SameBits(offsetMax, laidFrom_.offsetMax);
+  }
+  Rect Relayout(const Rect& parentRect);
 
   bool synced_ = false;
   Vec2 written_{0.0f};  // the local x, y the layout last wrote

@@ -64,17 +64,7 @@ bool RectTransform::FoldsToNothing() const {
          KeepsBitsUnderZeroMove(offsetMax) && KeepsBitsUnderZeroMove(written_);
 }
 
-// Most elements stand still: with the Transform where the layout left it and the same inputs,
-// the layout would fold nothing, work out nothing and write nothing.
-inline bool RectTransform::StillLaid(const Rect& parentRect) const {
-  return steady_ && SameBits(Vec2(transform().localPosition()), written_) &&
-         SameBits(parentRect, laidFrom_.parentRect) && SameBits(anchorMin, laidFrom_.anchorMin) &&
-         SameBits(anchorMax, laidFrom_.anchorMax) && SameBits(pivot, laidFrom_.pivot) &&
-         SameBits(offsetMin, laidFrom_.offsetMin) && SameBits(offsetMax, laidFrom_.offsetMax);
-}
-
-Rect RectTransform::Sync(const Rect& parentRect) {
-  if (StillLaid(parentRect)) return laidRect_;
+Rect RectTransform::Relayout(const Rect& parentRect) {
   FoldMove();
   const Laid inputs = Inputs(parentRect);
   if (!laid_ || !(inputs == laidFrom_)) {
