@@ -51,6 +51,8 @@ const Canvas* RectLayout::RootCanvasOf(const GameObject& object) {
 
 RectTransform* RectLayout::RectOf(const GameObject& object) { return OfExactType<RectTransform>(object); }
 
+// A marked object's descendants are all marked, and anything put below it later changes the
+// hierarchy, so an element's own mark stands for its ancestors' too.
 void RectLayout::Sync(const Canvas& root) {
   if (root.elementsSeen_ != Transform::hierarchyVersion()) Walk(root);
   const Rect canvasRect = UiPlace::OfRoot(root).local;
