@@ -412,7 +412,7 @@ class UiEvents : public FrameSystem {
   UiEvents();
   void BeginFrame() override;
   void Draw() override;
-  void SceneBuilt() override { layoutStale_ = true; }
+  void SceneBuilt() override;
   void SceneLeaving() override;
 
   // Whether the frame's pointer is over an interactable widget: where it went down, in the frame

@@ -19,9 +19,11 @@ class RectLayout {
   static RectTransform* RectOf(const GameObject& object);
   // Brings every element under a root canvas, shown or hidden, in line with its Transform.
   static void Sync(const Canvas& root);
+  // Lists the elements below the canvas for Sync, which walks again itself after the hierarchy
+  // changed.
+  static void Walk(const Canvas& root);
 
  private:
-  static void Walk(const Canvas& root);
   static void AddChildren(std::vector<Canvas::LaidElement>& elements, const GameObject& parent, int parentIndex);
 };
 
