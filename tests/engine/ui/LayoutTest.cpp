@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "app/HeapCounter.h"
 #include "support/CaseName.h"
 
 namespace ch::test {
@@ -324,6 +325,25 @@ TEST_F(LayoutTest, ResizedScreenMovesAnchoredElementsAtTheNextFrame) {
   ExpectRect(rect->canvasRect(), {0, 2240, 1080, 100});
   Frame();
   EXPECT_FLOAT_EQ(object->transform().localPosition().y, 1170 - 50);
+}
+
+// The popup's canvas lists its dozen lines while the scene loads, though it is hidden until play.
+TEST_F(LayoutTest, ACanvasFirstShownInPlayIsLaidOutWithoutAllocating) {
+  ASSERT_TRUE(runtime->LoadSceneNow("HiddenPopup"));
+  for (int i = 0; i < 3; ++i) Frame();
+  GameObject* popup = nullptr;  // hidden, so not found by name
+  for (Canvas* canvas : runtime->FindAll<Canvas>())
+    if (canvas->gameObject().name == "Popup") popup = &canvas->gameObject();
+  ASSERT_NE(popup, nullptr);
+  if (!HeapCounter::counting()) GTEST_SKIP() << "a sanitized build's allocator is not counted";
+
+  const std::uint64_t before = HeapCounter::onThisThread();
+  popup->SetActive(true);
+  Frame();
+  EXPECT_EQ(HeapCounter::onThisThread() - before, 0u);
+  const Transform* last = popup->transform().Find("Panel/Line11");
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->localPosition().y, 768 - 460, 0.01f);
 }
 
 TEST_F(LayoutTest, WorldSpaceCanvasProjectsThroughItsEventCamera) {
