@@ -132,7 +132,7 @@ void WorldButtonLayout::Hang(const Camera& camera, const Slot& slot, float pixel
   const float along = glm::dot(ray.direction, eye.forward());
   place.SetPosition(ray.origin + ray.direction * (depth / std::max(along, 0.01f)));
   place.SetRotation(eye.rotation());
-  const auto* canvas = panel.GetComponent<Canvas>();
+  const Canvas* canvas = panel.canvas();
   const float unitsPerPixel = 2.0f * depth * std::tan(Radians(camera.fieldOfView) * 0.5f) / float(Screen::height());
   const float worldSize = panel.buttonSize * (canvas ? canvas->worldScale : 0.01f);
   const Transform* parent = place.parent();
