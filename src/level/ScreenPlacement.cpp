@@ -41,6 +41,15 @@ ScreenPlacement::~ScreenPlacement() {
 
 const std::vector<ScreenPlacement*>& ScreenPlacement::shown() { return Listed(); }
 
+const Canvas* ScreenPlacement::canvas() const {
+  const std::size_t components = gameObject().components().size();
+  if (componentsSeen_ != components) {
+    canvas_ = GetComponent<Canvas>();
+    componentsSeen_ = components;
+  }
+  return canvas_;
+}
+
 void ScreenPlacement::Place(const Rect& onScreen, Vec2 ownerHead, bool moved) {
   screenRect_ = onScreen;
   PointAt(ownerHead, moved);

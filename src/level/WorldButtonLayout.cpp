@@ -38,7 +38,8 @@ Rect WorldButtonLayout::Allowed() const {
   const Rect safe = Screen::safeArea();
   float bottom = safe.y, top = safe.y + safe.height;
   const float middle = static_cast<float>(Screen::height()) * 0.5f;
-  for (const Ref<RectTransform>& element : hudBand) {
+  for (const Ref<RectTransform>& kept : hudBand) {
+    const RectTransform* element = kept.get();
     if (!element || !element->gameObject().activeInHierarchy()) continue;
     const Rect r = UiLayout::ScreenRect(*element);
     if (r.y + r.height * 0.5f > middle) top = std::min(top, r.y - gap);
@@ -131,7 +132,7 @@ void WorldButtonLayout::Hang(const Camera& camera, const Slot& slot, float pixel
   const float along = glm::dot(ray.direction, eye.forward());
   place.SetPosition(ray.origin + ray.direction * (depth / std::max(along, 0.01f)));
   place.SetRotation(eye.rotation());
-  const auto* canvas = panel.GetComponent<Canvas>();
+  const Canvas* canvas = panel.canvas();
   const float unitsPerPixel = 2.0f * depth * std::tan(Radians(camera.fieldOfView) * 0.5f) / float(Screen::height());
   const float worldSize = panel.buttonSize * (canvas ? canvas->worldScale : 0.01f);
   const Transform* parent = place.parent();

@@ -76,6 +76,9 @@ class RectTransform final : public Component {
   Rect rect() const;
   // The rectangle in canvas units relative to the root canvas's lower left corner.
   Rect canvasRect() const;
+  // An element made or gone changes the layout's walk of its canvas.
+  RectTransform() { Transform::NoteHierarchyChange(); }
+  ~RectTransform() override { Transform::NoteHierarchyChange(); }
   void ReadFields(FieldReader& fields) override;
 
   // Used by the UI system. The rectangle and the local x, y of this element inside a parent
@@ -83,8 +86,9 @@ class RectTransform final : public Component {
   Rect RectIn(const Rect& parentRect) const;
   Vec2 LocalPositionIn(const Rect& parentRect) const;
   // Folds a move of the Transform into the offsets and writes the local x, y for that parent;
-  // returns RectIn(parentRect).
-  Rect Sync(const Rect& parentRect);
+  // returns RectIn(parentRect). Inline: the layout asks it of every element each frame, and most
+  // elements stand still.
+  Rect Sync(const Rect& parentRect) { return StillLaid(parentRect) ? laidRect_ : Relayout(parentRect); }
   // The components on this object that the pointer and the layout look for, or nullptr.
   Graphic* graphic() const;
   Selectable* selectable() const;
@@ -109,6 +113,16 @@ class RectTransform final : public Component {
     bool operator==(const Laid&) const;
   };
   Laid Inputs(const Rect& parentRect) const;
+  bool FoldsToNothing() const;
+  // With the Transform where the last layout left it and the same inputs, the layout would fold
+  // nothing, work out nothing and write nothing.
+  bool StillLaid(const Rect& parentRect) const {
+    return steady_ && SameBits(Vec2(transform().localPosition()), written_) &&
+           SameBits(parentRect, laidFrom_.parentRect) && SameBits(anchorMin, laidFrom_.anchorMin) &&
+           SameBits(anchorMax, laidFrom_.anchorMax) && SameBits(pivot, laidFrom_.pivot) &&
+           SameBits(offsetMin, laidFrom_.offsetMin) && SameBits(offsetMax, laidFrom_.offsetMax);
+  }
+  Rect Relayout(const Rect& parentRect);
 
   bool synced_ = false;
   Vec2 written_{0.0f};  // the local x, y the layout last wrote
@@ -116,6 +130,7 @@ class RectTransform final : public Component {
   Laid laidFrom_{};
   Vec2 laidPosition_{0.0f};
   Rect laidRect_{};
+  bool steady_ = false;  // the last layout left nothing that folding a zero move would change
   mutable std::size_t partsSeen_ = 0;
   mutable Graphic* graphic_ = nullptr;
   mutable Selectable* selectable_ = nullptr;
@@ -128,7 +143,7 @@ class RectTransform final : public Component {
 // sorted and scaled as part of the outer one.
 // Scene fields, all optional: "renderMode" (0 screen space, 1 world space), "sortingOrder",
 // "worldCamera" (an object with a Camera), "worldSize" ([w, h] canvas units), "worldScale".
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   enum class Mode { ScreenSpace, WorldSpace };
   Mode renderMode = Mode::ScreenSpace;
@@ -142,7 +157,8 @@ class Canvas : public Component {
   float scaleFactor() const;
   Vec2 size() const;  // the root canvas's rectangle in canvas units
   // The outermost canvas this one lies in (itself when it is not nested).
-  const Canvas* rootCanvas() const;
+  // Inline: the layout and the pointer ask it of every canvas several times a frame.
+  const Canvas* rootCanvas() const { return rootSeen_ == Transform::hierarchyVersion() ? root_ : FindRoot(); }
   bool isRootCanvas() const { return rootCanvas() == this; }
   // The camera that sees a world-space canvas: the event camera, else the main camera.
   Camera* eventCamera() const;
@@ -162,8 +178,21 @@ class Canvas : public Component {
   // The CanvasScaler on this object, or nullptr. Components are only ever added to an object, so
   // the one found stands while their number does: every layout asks it several times a frame.
   const CanvasScaler* scaler() const;
+  const Canvas* FindRoot() const;
+
+  friend class RectLayout;
+  // The layout's walk of the elements below a root canvas, kept while the hierarchy stays the
+  // same (RectTransforms made or gone count as changes): the layout runs every frame over trees
+  // that rarely change shape.
+  struct LaidElement {
+    RectTransform* rect;
+    int parent;  // the index of the element whose rectangle it lies in; -1: the canvas's
+    Rect laid;   // its rectangle from the latest layout
+  };
 
   long creationOrder_;
+  mutable std::vector<LaidElement> elements_;
+  mutable std::uint64_t elementsSeen_ = 0;  // the hierarchy version elements_ was walked in
   mutable const Canvas* root_ = nullptr;
   mutable std::uint64_t rootSeen_ = 0;  // the hierarchy version root_ was found in
   mutable const CanvasScaler* scaler_ = nullptr;
@@ -383,7 +412,7 @@ class UiEvents : public FrameSystem {
   UiEvents();
   void BeginFrame() override;
   void Draw() override;
-  void SceneBuilt() override { layoutStale_ = true; }
+  void SceneBuilt() override;
   void SceneLeaving() override;
 
   // Whether the frame's pointer is over an interactable widget: where it went down, in the frame

@@ -22,8 +22,7 @@ void Canvas::OnDisable() { CanvasRegistry::Remove(this); }
 
 const std::vector<const Canvas*>& Canvas::ShownTopmostFirst() { return CanvasRegistry::TopmostFirst(); }
 
-const Canvas* Canvas::rootCanvas() const {
-  if (rootSeen_ == Transform::hierarchyVersion()) return root_;
+const Canvas* Canvas::FindRoot() const {
   root_ = this;
   for (const Transform* t = transform().parent(); t; t = t->parent())
     if (const auto* outer = t->gameObject().GetComponent<Canvas>()) root_ = outer;
@@ -31,20 +30,20 @@ const Canvas* Canvas::rootCanvas() const {
   return root_;
 }
 
-float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root->renderMode == Mode::WorldSpace) return 1.0f;
-  const CanvasScaler* scaler = root->scaler();
-  return scaler ? scaler->ScaleFactor(Screen::width(), Screen::height()) : 1.0f;
-}
-
-const CanvasScaler* Canvas::scaler() const {
+inline const CanvasScaler* Canvas::scaler() const {
   const std::size_t components = gameObject().components().size();
   if (scalerSeen_ != components) {
     scaler_ = GetComponent<CanvasScaler>();
     scalerSeen_ = components;
   }
   return scaler_;
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == Mode::WorldSpace) return 1.0f;
+  const CanvasScaler* scaler = root->scaler();
+  return scaler ? scaler->ScaleFactor(Screen::width(), Screen::height()) : 1.0f;
 }
 
 Vec2 Canvas::size() const {

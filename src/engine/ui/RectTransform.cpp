@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/ui/RectLayout.h"
 
 namespace ch {
@@ -47,7 +49,22 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::canvasRect() const { return RectLayout::PlaceOf(gameObject()).canvasRect(); }
 
-Rect RectTransform::Sync(const Rect& parentRect) {
+namespace {
+// Adding a zero keeps every bit of a finite value that is not -0.
+bool KeepsBitsUnderZeroMove(Vec2 v) {
+  const auto plain = [](float f) { return std::isfinite(f) && !(f == 0.0f && std::signbit(f)); };
+  return plain(v.x) && plain(v.y);
+}
+}  // namespace
+
+// Whether the next layout, with the Transform where this one left it, would fold a move of +0
+// into the offsets and the written place without changing a bit of them.
+bool RectTransform::FoldsToNothing() const {
+  return SameBits(laidFrom_.pendingMove, Vec2(0.0f)) && KeepsBitsUnderZeroMove(offsetMin) &&
+         KeepsBitsUnderZeroMove(offsetMax) && KeepsBitsUnderZeroMove(written_);
+}
+
+Rect RectTransform::Relayout(const Rect& parentRect) {
   FoldMove();
   const Laid inputs = Inputs(parentRect);
   if (!laid_ || !(inputs == laidFrom_)) {
@@ -57,6 +74,7 @@ Rect RectTransform::Sync(const Rect& parentRect) {
     laid_ = true;
   }
   PlaceAt(laidPosition_);
+  steady_ = FoldsToNothing();
   return laidRect_;
 }
 
@@ -68,6 +86,7 @@ RectTransform::Laid RectTransform::Inputs(const Rect& parentRect) const {
 bool RectTransform::Laid::operator==(const Laid& other) const { return SameBits(*this, other); }
 
 void RectTransform::FoldMove() {
+  steady_ = false;
   Vec2 move = PendingMove();
   offsetMin += move;
   offsetMax += move;
@@ -85,6 +104,7 @@ void RectTransform::PlaceAt(Vec2 p) {
   transform().SetLocalPosition(local);
   written_ = p;
   synced_ = true;
+  steady_ = false;
 }
 
 Rect RectTransform::ParentRect() const {

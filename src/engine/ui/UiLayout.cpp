@@ -5,9 +5,9 @@
 namespace ch {
 
 Rect UiLayout::ScreenRect(const RectTransform& element) {
-  const Canvas* root = RectLayout::RootCanvasOf(element.gameObject());
+  const Canvas* root = nullptr;
+  const Rect r = RectLayout::PlaceOf(element.gameObject(), root).canvasRect();
   if (!root) return Rect{};
-  Rect r = element.canvasRect();
   if (root->renderMode == Canvas::Mode::ScreenSpace) {
     float k = root->scaleFactor();
     return Rect{r.x * k, r.y * k, r.width * k, r.height * k};

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "app/HeapCounter.h"
 #include "support/CaseName.h"
 
 namespace ch::test {
@@ -203,6 +204,83 @@ INSTANTIATE_TEST_SUITE_P(
                      {540, 960}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A panel inset from the canvas edges, a group without a RectTransform inside it, and a marker in
+// the group pinned to the panel's upper right corner, laid out for a while; then the tree or an
+// element deep in it changes. `apply` returns the element to look at after the next frame.
+struct TreeChange {
+  const char* name;
+  std::function<RectTransform*(UiFixture& ui, Canvas& canvas, GameObject& group, RectTransform& marker)> apply;
+  Vec2 localPosition;  // the element's local x, y after the next frame
+};
+
+void PrintTo(const TreeChange& change, std::ostream* os) { *os << change.name; }
+
+class TreeChangeTest : public UiFixture, public ::testing::WithParamInterface<TreeChange> {};
+
+TEST_P(TreeChangeTest, TheNextFrameLaysOutTheTreeAsItIsNow) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* panel = runtime->CreateObject("Panel", &canvas->transform());
+  Place(*panel, {0, 0}, {1, 1}, {100, 200}, {-100, -200});
+  GameObject* group = runtime->CreateObject("Group", &panel->transform());
+  GameObject* marker = runtime->CreateObject("Marker", &group->transform());
+  RectTransform* markerRect = Place(*marker, {1, 1}, {1, 1}, {-20, -20}, {20, 20});
+  for (int i = 0; i < 3; ++i) Frame();
+  ExpectVec(Vec2(marker->transform().localPosition()), {440, 760});
+  RectTransform* looked = GetParam().apply(*this, *canvas, *group, *markerRect);
+  Frame();
+  ExpectVec(Vec2(looked->transform().localPosition()), GetParam().localPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TreeChangeTest,
+    ::testing::Values(
+        TreeChange{"deep_offset_moved",
+                   [](UiFixture&, Canvas&, GameObject&, RectTransform& m) {
+                     m.offsetMax = {60, 20};
+                     return &m;
+                   },
+                   {460, 760}},
+        TreeChange{"deep_anchor_moved_while_hidden",
+                   [](UiFixture&, Canvas&, GameObject& g, RectTransform& m) {
+                     g.SetActive(false);
+                     m.anchorMin = m.anchorMax = {0, 0};
+                     return &m;
+                   },
+                   {-440, -760}},
+        TreeChange{"child_made_below_the_marker",
+                   [](UiFixture& ui, Canvas&, GameObject&, RectTransform& m) {
+                     GameObject* child = ui.runtime->CreateObject("Child", &m.transform());
+                     return UiFixture::Place(*child, {0, 0}, {0, 0}, {-5, -5}, {5, 5});
+                   },
+                   {-20, -20}},
+        TreeChange{"group_given_a_rect_transform",
+                   [](UiFixture&, Canvas&, GameObject& g, RectTransform& m) {
+                     UiFixture::Place(g, {0, 0}, {0, 0}, {-50, -50}, {50, 50});
+                     return &m;
+                   },
+                   {50, 50}},
+        TreeChange{"sibling_destroyed",
+                   [](UiFixture& ui, Canvas&, GameObject& g, RectTransform& m) {
+                     GameObject* sibling = ui.runtime->CreateObject("Sibling", &g.transform());
+                     UiFixture::Place(*sibling, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+                     ui.Frame();
+                     ui.runtime->Destroy(sibling);
+                     ui.Frame();
+                     m.offsetMin = {-60, -20};
+                     return &m;
+                   },
+                   {420, 760}},
+        TreeChange{"marker_moved_to_a_world_canvas",
+                   [](UiFixture& ui, Canvas&, GameObject&, RectTransform& m) {
+                     Canvas* sign = ui.MakeCanvas("Sign");
+                     sign->renderMode = Canvas::Mode::WorldSpace;
+                     sign->worldSize = {200, 100};
+                     m.transform().SetParent(&sign->transform(), false);
+                     return &m;
+                   },
+                   {100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using LayoutTest = UiFixture;
 
 TEST_F(LayoutTest, LocalPositionIsRelativeToTheParentsPivot) {
@@ -247,6 +325,25 @@ TEST_F(LayoutTest, ResizedScreenMovesAnchoredElementsAtTheNextFrame) {
   ExpectRect(rect->canvasRect(), {0, 2240, 1080, 100});
   Frame();
   EXPECT_FLOAT_EQ(object->transform().localPosition().y, 1170 - 50);
+}
+
+// The popup's canvas lists its dozen lines while the scene loads, though it is hidden until play.
+TEST_F(LayoutTest, ACanvasFirstShownInPlayIsLaidOutWithoutAllocating) {
+  ASSERT_TRUE(runtime->LoadSceneNow("HiddenPopup"));
+  for (int i = 0; i < 3; ++i) Frame();
+  GameObject* popup = nullptr;  // hidden, so not found by name
+  for (Canvas* canvas : runtime->FindAll<Canvas>())
+    if (canvas->gameObject().name == "Popup") popup = &canvas->gameObject();
+  ASSERT_NE(popup, nullptr);
+  if (!HeapCounter::counting()) GTEST_SKIP() << "a sanitized build's allocator is not counted";
+
+  const std::uint64_t before = HeapCounter::onThisThread();
+  popup->SetActive(true);
+  Frame();
+  EXPECT_EQ(HeapCounter::onThisThread() - before, 0u);
+  const Transform* last = popup->transform().Find("Panel/Line11");
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->localPosition().y, 768 - 460, 0.01f);
 }
 
 TEST_F(LayoutTest, WorldSpaceCanvasProjectsThroughItsEventCamera) {
