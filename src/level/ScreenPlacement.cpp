@@ -41,14 +41,7 @@ ScreenPlacement::~ScreenPlacement() {
 
 const std::vector<ScreenPlacement*>& ScreenPlacement::shown() { return Listed(); }
 
-const Canvas* ScreenPlacement::canvas() const {
-  const std::size_t components = gameObject().components().size();
-  if (componentsSeen_ != components) {
-    canvas_ = GetComponent<Canvas>();
-    componentsSeen_ = components;
-  }
-  return canvas_;
-}
+const Canvas* ScreenPlacement::canvas() const { return canvas_.Get(gameObject()); }
 
 void ScreenPlacement::Place(const Rect& onScreen, Vec2 ownerHead, bool moved) {
   screenRect_ = onScreen;

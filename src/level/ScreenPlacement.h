@@ -28,8 +28,7 @@ class ScreenPlacement : public Component {
   // The panels shown now, in the order they were shown.
   static const std::vector<ScreenPlacement*>& shown();
 
-  // The panel's canvas, or nullptr. Components are only ever added to an object, so the one found
-  // stands while their number does: the layout asks it of every shown panel each frame.
+  // The panel's canvas, or nullptr: the layout asks it of every shown panel each frame.
   const Canvas* canvas() const;
   // Set by the layout: the button's rectangle on the screen (pixels, origin lower left).
   Rect screenRect() const { return screenRect_; }
@@ -40,8 +39,7 @@ class ScreenPlacement : public Component {
 
   Rect screenRect_;
   bool listed_ = false;
-  mutable const Canvas* canvas_ = nullptr;
-  mutable std::size_t componentsSeen_ = 0;  // the number of components canvas_ was found among
+  KeptComponent<const Canvas> canvas_;
 };
 
 }  // namespace ch

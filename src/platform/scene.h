@@ -9,6 +9,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptComponent.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Ref.h"

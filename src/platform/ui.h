@@ -102,7 +102,6 @@ class RectTransform final : public Component {
   void WriteLocalPosition(const Rect& parentRect);
   // Writes x and y of the local position, keeping z, and notes what was written.
   void PlaceAt(Vec2 p);
-  void RefreshParts() const;
 
   // What the layout last worked out from: the parent's rectangle, the element's own fields and
   // the move left after folding; and what it got. The layout runs every frame over elements that
@@ -131,10 +130,9 @@ class RectTransform final : public Component {
   Vec2 laidPosition_{0.0f};
   Rect laidRect_{};
   bool steady_ = false;  // the last layout left nothing that folding a zero move would change
-  mutable std::size_t partsSeen_ = 0;
-  mutable Graphic* graphic_ = nullptr;
-  mutable Selectable* selectable_ = nullptr;
-  mutable Canvas* canvas_ = nullptr;
+  KeptComponent<Graphic> graphic_;
+  KeptComponent<Selectable> selectable_;
+  KeptComponent<Canvas> canvas_;
 };
 
 // The root of a UI tree: screen-space (drawn over the world, sized to the screen through its
@@ -175,8 +173,7 @@ class Canvas final : public Component {
   void ReadFields(FieldReader& fields) override;
 
  private:
-  // The CanvasScaler on this object, or nullptr. Components are only ever added to an object, so
-  // the one found stands while their number does: every layout asks it several times a frame.
+  // The CanvasScaler on this object, or nullptr: every layout asks it several times a frame.
   const CanvasScaler* scaler() const;
   const Canvas* FindRoot() const;
 
@@ -195,8 +192,7 @@ class Canvas final : public Component {
   mutable std::uint64_t elementsSeen_ = 0;  // the hierarchy version elements_ was walked in
   mutable const Canvas* root_ = nullptr;
   mutable std::uint64_t rootSeen_ = 0;  // the hierarchy version root_ was found in
-  mutable const CanvasScaler* scaler_ = nullptr;
-  mutable std::size_t scalerSeen_ = 0;  // the number of components scaler_ was found among
+  KeptComponent<const CanvasScaler> scaler_;
 };
 
 // Scales a screen-space canvas from its reference resolution: the scale factor blends the width

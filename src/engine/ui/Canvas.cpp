@@ -30,14 +30,7 @@ const Canvas* Canvas::FindRoot() const {
   return root_;
 }
 
-inline const CanvasScaler* Canvas::scaler() const {
-  const std::size_t components = gameObject().components().size();
-  if (scalerSeen_ != components) {
-    scaler_ = GetComponent<CanvasScaler>();
-    scalerSeen_ = components;
-  }
-  return scaler_;
-}
+const CanvasScaler* Canvas::scaler() const { return scaler_.Get(gameObject()); }
 
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();

@@ -112,28 +112,11 @@ Rect RectTransform::ParentRect() const {
   return parent ? RectLayout::PlaceOf(parent->gameObject()).local : Rect{};
 }
 
-void RectTransform::RefreshParts() const {
-  if (partsSeen_ == gameObject().components().size()) return;
-  partsSeen_ = gameObject().components().size();
-  graphic_ = GetComponent<Graphic>();
-  selectable_ = GetComponent<Selectable>();
-  canvas_ = GetComponent<Canvas>();
-}
+Graphic* RectTransform::graphic() const { return graphic_.Get(gameObject()); }
 
-Graphic* RectTransform::graphic() const {
-  RefreshParts();
-  return graphic_;
-}
+Selectable* RectTransform::selectable() const { return selectable_.Get(gameObject()); }
 
-Selectable* RectTransform::selectable() const {
-  RefreshParts();
-  return selectable_;
-}
-
-Canvas* RectTransform::canvas() const {
-  RefreshParts();
-  return canvas_;
-}
+Canvas* RectTransform::canvas() const { return canvas_.Get(gameObject()); }
 
 void RectTransform::ReadFields(FieldReader& fields) {
   fields.Optional("anchorMin", anchorMin);
