@@ -68,11 +68,13 @@ Ref<Selectable>& UiEvents::PressedBy(int pointer) {
 
 void UiEvents::Draw() { SyncCanvases(); }
 
-// Every canvas of the scene, shown or not, lists its elements while the scene loads, so that one
-// first shown during play takes no memory for its list.
+// Every root canvas of the scene, shown or not, lists its elements while the scene loads, so that
+// one first shown during play takes no memory for its list. A nested canvas's elements are in its
+// root's list.
 void UiEvents::SceneBuilt() {
   layoutStale_ = true;
-  for (const Canvas* canvas : Runtime::Get().FindAll<Canvas>()) RectLayout::Walk(*canvas);
+  for (const Canvas* canvas : Runtime::Get().FindAll<Canvas>())
+    if (canvas->isRootCanvas()) RectLayout::Walk(*canvas);
 }
 
 void UiEvents::SceneLeaving() { presses_.clear(); }
