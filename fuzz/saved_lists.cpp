@@ -57,7 +57,7 @@ void CheckStored(const ch::Prefs& prefs) {
     ch::ListItemData list;
     std::string error;
     if (!ch::FromJson(prefs.GetString(key), list, error)) Fail("a stored list does not read back", error);
-    if (!ch::StoredRange::HoldItemCounts(list).empty()) Fail("a stored count is out of range", prefs.GetString(key));
+    if (!ch::StoredRange::HoldItemCounts(list, ch::kVideosWatchedRange).empty()) Fail("a stored count is out of range", prefs.GetString(key));
   }
 }
 

@@ -161,7 +161,7 @@ void GameManager::LoadList(const char* key, ListItemData& list) {
     DamagedPrefs::KeepAside(key, "is not a readable item list (" + error + "); the catalogue is used for this kind");
     return;
   }
-  const std::string outside = StoredRange::HoldItemCounts(parsed);
+  const std::string outside = StoredRange::HoldItemCounts(parsed, kVideosWatchedRange);
   if (!outside.empty()) DamagedPrefs::KeepAside(key, "holds " + outside + "; the nearest sound values are used");
   list = std::move(parsed);
 }

@@ -36,7 +36,7 @@ ListItemData ItemDataManager::ParseCatalogue(const TextAsset* text) {
     Log::Error("item catalogue ", text->name, ": ", error);
     return ListItemData{};
   }
-  const std::string outside = StoredRange::HoldItemCounts(list);
+  const std::string outside = StoredRange::HoldItemCounts(list, kCatalogueWatchedRange);
   if (!outside.empty()) Log::Error("item catalogue ", text->name, ": ", outside, "; the nearest sound value is used");
   return list;
 }

@@ -10,7 +10,7 @@ int StoredRange::Nearest(long long value) const {
 
 std::string StoredRange::Describe() const { return std::to_string(lowest) + " to " + std::to_string(highest); }
 
-std::string StoredRange::HoldItemCounts(ListItemData& list) {
+std::string StoredRange::HoldItemCounts(ListItemData& list, const StoredRange& watched) {
   std::string first;
   auto hold = [&](const ItemData& record, const char* field, int& value, const StoredRange& range) {
     if (range.Holds(value)) return;
@@ -22,7 +22,7 @@ std::string StoredRange::HoldItemCounts(ListItemData& list) {
   for (const auto& record : list.data) {
     hold(*record, "price", record->price, kPriceRange);
     hold(*record, "numAds", record->numAds, kVideosLeftRange);
-    hold(*record, "numAdsWatched", record->numAdsWatched, kVideosWatchedRange);
+    hold(*record, "numAdsWatched", record->numAdsWatched, watched);
   }
   return first;
 }

@@ -20,9 +20,10 @@ struct StoredRange {
   // "0 to 999999999", for messages.
   std::string Describe() const;
 
-  // Holds the price and video counts of every item within their ranges; names the first that was
-  // not ("price -5 for \"Cap\", outside 0 to 999999999"), or gives "" when all were sound.
-  static std::string HoldItemCounts(ListItemData& list);
+  // Holds the price and videos left of every item within their ranges and the videos watched
+  // within `watched` (a saved list's range or a catalogue's); names the first that was not
+  // ("price -5 for \"Cap\", outside 0 to 999999999"), or gives "" when all were sound.
+  static std::string HoldItemCounts(ListItemData& list, const StoredRange& watched);
 };
 
 inline constexpr StoredRange kMoneyRange{0, Constant::MAX_MONEY};
@@ -31,6 +32,9 @@ inline constexpr StoredRange kBonusRange{0, Constant::MAX_BONUS};
 inline constexpr StoredRange kLevelRange{1, Constant::MAX_LEVEL + 1};
 inline constexpr StoredRange kPriceRange{0, Constant::MAX_MONEY};
 inline constexpr StoredRange kVideosWatchedRange{0, Constant::MAX_VIDEOS};
+// A catalogue says what unlocks an item, not what a player watched: an appended item's count
+// becomes the player's own, and the next start-up's merge would take it off the videos left again.
+inline constexpr StoredRange kCatalogueWatchedRange{0, 0};
 // Below 0 when more videos were watched than the catalogue now asks for.
 inline constexpr StoredRange kVideosLeftRange{-Constant::MAX_VIDEOS, Constant::MAX_VIDEOS};
 

@@ -194,5 +194,25 @@ TEST_F(DamagedSave, ACatalogueCountOutOfRangeIsReportedAndHeldInRange) {
   EXPECT_EQ(hats.data[1]->price, 900);
 }
 
+// A catalogue counts no watched videos: one it gives would become a new player's own count, and
+// every later start-up would take it off the videos left again, so the lists changed each start.
+TEST_F(DamagedSave, ACatalogueItemGivingWatchedVideosIsReportedAndCountsNone) {
+  auto text = std::make_unique<TextAsset>();
+  text->name = "test/hats.json";
+  text->text = R"({"data": [{"id": 1, "name": "Cap", "price": 100, "numAds": 3, "numAdsWatched": 2}]})";
+  text->found = true;
+  AssetStore::Get().Add(std::move(text));
+  ::testing::internal::CaptureStderr();
+  BuildLoadingScene();
+  RunStartUp();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("item catalogue test/hats.json: numAdsWatched 2 for \"Cap\", outside 0 to 0"), std::string::npos)
+      << log;
+  const ListItemData hats = Stored("ListHats");
+  ASSERT_EQ(hats.data.size(), 1u);
+  EXPECT_EQ(hats.data[0]->numAdsWatched, 0);
+  EXPECT_EQ(hats.data[0]->numAds, 3);
+}
+
 }  // namespace
 }  // namespace ch::test
